@@ -1,0 +1,18 @@
+// JSON values, the counterpart of the platform's JSON serialisation: a
+// text-keyed map of any values ([String: Any]) is a Json object.
+#ifndef PLATFORM_FOUNDATION_JSON_H_
+#define PLATFORM_FOUNDATION_JSON_H_
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace foundation {
+
+using Json = nlohmann::json;
+
+// Raw bytes of a reply body or a file.
+using Data = std::string;
+
+}  // namespace foundation
+
+#endif  // PLATFORM_FOUNDATION_JSON_H_

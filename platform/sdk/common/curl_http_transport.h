@@ -1,0 +1,69 @@
+// CurlHttpTransport: the production HttpTransport, libcurl on a small pool
+// of worker threads.
+//
+// Each request runs on a worker with TLS verification on (peer and host
+// name), only the http and https protocols, no redirects followed, connect
+// and total timeouts, and a cap on the reply body (a larger body fails the
+// request cleanly with a transport error). `done` runs on the worker.
+//
+// send() may be called on any thread. Destroying the transport stops the
+// workers: requests in flight are aborted (libcurl checks about once a
+// second, so this may take that long) and queued ones are not started;
+// every one of them still completes once, with a transport error. The
+// destructor waits for the workers, so it must not run on one of them (from
+// inside a `done` callback).
+#ifndef PLATFORM_SDK_COMMON_CURL_HTTP_TRANSPORT_H_
+#define PLATFORM_SDK_COMMON_CURL_HTTP_TRANSPORT_H_
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/sdk/common/http_transport.h"
+
+namespace quoba {
+
+struct CurlTransportOptions {
+  std::chrono::milliseconds connectTimeout{10'000};
+  std::chrono::milliseconds totalTimeout{30'000};
+  std::size_t maxBodyBytes = 8 * 1024 * 1024;
+  std::size_t workerCount = 4;
+};
+
+class CurlHttpTransport final : public HttpTransport {
+ public:
+  explicit CurlHttpTransport(CurlTransportOptions options = CurlTransportOptions());
+  ~CurlHttpTransport() override;
+
+  CurlHttpTransport(const CurlHttpTransport&) = delete;
+  CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
+
+  void send(HttpRequest request, std::function<void(HttpResult)> done) override;
+
+ private:
+  struct Job {
+    HttpRequest request;
+    std::function<void(HttpResult)> done;
+  };
+
+  void workerLoop();
+
+  const CurlTransportOptions options_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<Job> queue_;
+  bool stopping_ = false;
+  // Read by transfers in flight, which give up when it is set.
+  std::atomic<bool> aborting_{false};
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace quoba
+
+#endif  // PLATFORM_SDK_COMMON_CURL_HTTP_TRANSPORT_H_

@@ -1,0 +1,178 @@
+#include "platform/sdk/common/json_decoding.h"
+
+#include <limits>
+#include <vector>
+
+namespace quoba {
+
+namespace {
+
+char toUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char toLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads `count` digits at `pos` into `value`.
+bool readDigits(std::string_view text, std::size_t pos, std::size_t count, int& value) {
+  if (pos + count > text.size()) return false;
+  value = 0;
+  for (std::size_t i = pos; i < pos + count; ++i) {
+    if (!isDigit(text[i])) return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string convertFromSnakeCase(std::string_view key) {
+  const auto first = key.find_first_not_of('_');
+  if (first == std::string_view::npos) return std::string(key);
+  const auto last = key.find_last_not_of('_');
+  const std::string_view body = key.substr(first, last - first + 1);
+  if (body.find('_') == std::string_view::npos) return std::string(key);
+
+  std::string result(key.substr(0, first));
+  bool firstWord = true;
+  std::size_t start = 0;
+  while (start <= body.size()) {
+    const auto end = std::min(body.find('_', start), body.size());
+    const std::string_view word = body.substr(start, end - start);
+    if (!word.empty()) {
+      if (firstWord) {
+        result.append(word);
+        firstWord = false;
+      } else {
+        result.push_back(toUpper(word.front()));
+        for (char c : word.substr(1)) result.push_back(toLower(c));
+      }
+    }
+    start = end + 1;
+  }
+  result.append(key.substr(last + 1));
+  return result;
+}
+
+std::optional<Date> parseDate(std::string_view text, DateRule rule) {
+  int year, month, day, hour, minute, second;
+  if (!readDigits(text, 0, 4, year) || text.size() < 19 || text[4] != '-' ||
+      !readDigits(text, 5, 2, month) || text[7] != '-' || !readDigits(text, 8, 2, day) ||
+      text[10] != 'T' || !readDigits(text, 11, 2, hour) || text[13] != ':' ||
+      !readDigits(text, 14, 2, minute) || text[16] != ':' || !readDigits(text, 17, 2, second)) {
+    return std::nullopt;
+  }
+  std::size_t pos = 19;
+  std::int64_t nanos = 0;
+  if (rule == DateRule::Iso8601 && pos < text.size() && text[pos] == '.') {
+    ++pos;
+    const std::size_t digitsStart = pos;
+    std::int64_t scale = 100'000'000;
+    while (pos < text.size() && isDigit(text[pos])) {
+      // Digits past nanoseconds are read and dropped.
+      nanos += (text[pos] - '0') * scale;
+      scale /= 10;
+      ++pos;
+    }
+    if (pos == digitsStart) return std::nullopt;
+  }
+  if (pos >= text.size()) return std::nullopt;
+  int offsetMinutes = 0;
+  if (text[pos] == 'Z') {
+    ++pos;
+  } else if (text[pos] == '+' || text[pos] == '-') {
+    const int sign = text[pos] == '-' ? -1 : 1;
+    int offsetHour, offsetMinute;
+    if (!readDigits(text, pos + 1, 2, offsetHour)) return std::nullopt;
+    pos += 3;
+    if (pos < text.size() && text[pos] == ':') ++pos;
+    if (!readDigits(text, pos, 2, offsetMinute)) return std::nullopt;
+    pos += 2;
+    if (offsetHour > 23 || offsetMinute > 59) return std::nullopt;
+    offsetMinutes = sign * (offsetHour * 60 + offsetMinute);
+  } else {
+    return std::nullopt;
+  }
+  if (pos != text.size()) return std::nullopt;
+
+  using namespace std::chrono;
+  const year_month_day date{std::chrono::year(year),
+                            std::chrono::month(static_cast<unsigned>(month)),
+                            std::chrono::day(static_cast<unsigned>(day))};
+  if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  const std::int64_t days = sys_days(date).time_since_epoch().count();
+  const std::int64_t seconds =
+      days * 86'400 + hour * 3'600 + minute * 60 + second - std::int64_t{offsetMinutes} * 60;
+  // Date counts system_clock ticks in 64 bits; refuse what would overflow it.
+  using Ticks = system_clock::duration;
+  constexpr std::int64_t kTicksPerSecond = Ticks::period::den / Ticks::period::num;
+  constexpr std::int64_t kMaxSeconds = std::numeric_limits<Ticks::rep>::max() / kTicksPerSecond - 1;
+  if (seconds > kMaxSeconds || seconds < -kMaxSeconds) return std::nullopt;
+  return Date(
+      duration_cast<Ticks>(std::chrono::seconds(seconds) + std::chrono::nanoseconds(nanos)));
+}
+
+KeyedReader::KeyedReader(const foundation::Json& object, DecodeContext context)
+    : context_(context) {
+  for (const auto& [wireKey, value] : object.items()) {
+    std::string key = convertFromSnakeCase(wireKey);
+    const bool exact = key == wireKey;
+    const auto it = fields_.find(key);
+    if (it == fields_.end()) {
+      fields_.emplace(std::move(key), Entry{&value, exact});
+    } else if (exact && !it->second.exact) {
+      // Two wire keys name the same field: the one already in the record's
+      // form wins over a converted one.
+      it->second = Entry{&value, exact};
+    }
+  }
+}
+
+const foundation::Json* KeyedReader::find(std::string_view key) const {
+  const auto it = fields_.find(key);
+  return it == fields_.end() ? nullptr : it->second.value;
+}
+
+std::optional<bool> JsonValueDecoder<bool>::read(const foundation::Json& value,
+                                                 const DecodeContext&) {
+  if (!value.is_boolean()) return std::nullopt;
+  return value.get<bool>();
+}
+
+std::optional<std::int64_t> JsonValueDecoder<std::int64_t>::read(const foundation::Json& value,
+                                                                 const DecodeContext&) {
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      return std::nullopt;
+    }
+    return static_cast<std::int64_t>(number);
+  }
+  if (value.is_number_integer()) return value.get<std::int64_t>();
+  return std::nullopt;
+}
+
+std::optional<double> JsonValueDecoder<double>::read(const foundation::Json& value,
+                                                     const DecodeContext&) {
+  if (!value.is_number()) return std::nullopt;
+  return value.get<double>();
+}
+
+std::optional<std::string> JsonValueDecoder<std::string>::read(const foundation::Json& value,
+                                                               const DecodeContext&) {
+  if (!value.is_string()) return std::nullopt;
+  return value.get<std::string>();
+}
+
+std::optional<Date> JsonValueDecoder<Date>::read(const foundation::Json& value,
+                                                 const DecodeContext& context) {
+  if (!value.is_string()) return std::nullopt;
+  return parseDate(value.get_ref<const std::string&>(), context.dateRule);
+}
+
+std::optional<foundation::URL> JsonValueDecoder<foundation::URL>::read(
+    const foundation::Json& value, const DecodeContext&) {
+  if (!value.is_string()) return std::nullopt;
+  return foundation::URL::parse(value.get_ref<const std::string&>());
+}
+
+}  // namespace quoba

@@ -1,0 +1,245 @@
+// Reading JSON values into C++ values, the field rules behind SdkJSONDecoder.
+//
+// A record type plugs in with one static member,
+//     static std::optional<T> decode(KeyedReader& in);
+// which reads each field with one of three rules and ends with
+// `return in.result(std::move(out));`:
+//   - required(key, field): present, not null and of the field's type, else
+//     the record fails;
+//   - optional(key, field): absent or null gives an empty field; a present
+//     value of another kind fails the record;
+//   - lenient(key, field): any failure (absent, null, other kind, a nested
+//     record that fails) leaves only this field empty.
+// Keys are the record's own (camelCase) names; the reader finds them among
+// the wire keys after the key rule (convertFromSnakeCase below), at every
+// object level, since nested records get a reader of their own.
+//
+// Value kinds (JsonValueDecoder<T>):
+//   bool           true or false only
+//   std::int64_t   a JSON integer within the signed 64-bit range (1.0, "1"
+//                  and true are refused)
+//   double         any JSON number
+//   std::string    a JSON string
+//   Date           a JSON string read by the decoder's date rule
+//   foundation::URL  a JSON string that parses as an absolute URL
+//   std::vector<T> a JSON array whose every element reads as T
+//   std::map<std::string, T>  a JSON object whose every value reads as T;
+//                  its keys are data and stay exactly as on the wire
+//   records        a JSON object, read by T::decode
+// Other types (enums) specialise JsonValueDecoder; RawTextDecoder and
+// RawIntegerDecoder cover enums exchanged as their raw value.
+//
+// Pure functions of their input; safe on any thread.
+#ifndef PLATFORM_SDK_COMMON_JSON_DECODING_H_
+#define PLATFORM_SDK_COMMON_JSON_DECODING_H_
+
+#include <chrono>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/foundation/json.h"
+#include "platform/foundation/url.h"
+
+namespace quoba {
+
+using Date = std::chrono::system_clock::time_point;
+
+// How a decoder reads dates. Both take "yyyy-MM-ddTHH:mm:ss" followed by the
+// zone "Z", "+HH:MM" or "+HHMM" (or "-"); only Iso8601 also takes
+// fractional seconds ("2024-01-02T03:04:05.123Z"). Dates outside what
+// Date can hold (about the years 1678 to 2261) are refused.
+enum class DateRule { Plain, Iso8601 };
+
+struct DecodeContext {
+  DateRule dateRule = DateRule::Plain;
+};
+
+// The key rule: a snake_case wire key becomes the camelCase key that records
+// declare. The first word stays as it is, each later word gets an upper-case
+// first letter and lower-case rest (ASCII letters only), empty words from
+// repeated "_" vanish, and leading and trailing "_" are kept:
+// "profile_nickname" -> "profileNickname", "a_b_c" -> "aBC",
+// "user_ID" -> "userId", "_a_b_" -> "_aB_". A key without an inner "_" is
+// unchanged.
+std::string convertFromSnakeCase(std::string_view key);
+
+// A date by `rule`; none when the text does not follow it.
+std::optional<Date> parseDate(std::string_view text, DateRule rule);
+
+// Reading one JSON value as T; none when it is not a T. Specialised below
+// for the value kinds the decoders know.
+template <class T>
+struct JsonValueDecoder;
+
+class KeyedReader;
+
+template <class T>
+concept JsonRecord = requires(KeyedReader& in) {
+  { T::decode(in) } -> std::same_as<std::optional<T>>;
+};
+
+// One JSON object seen through the key rule, with the record's failure state.
+class KeyedReader {
+ public:
+  // `object` must be a JSON object and outlive the reader.
+  KeyedReader(const foundation::Json& object, DecodeContext context);
+
+  KeyedReader(const KeyedReader&) = delete;
+  KeyedReader& operator=(const KeyedReader&) = delete;
+
+  template <class T>
+  void required(std::string_view key, T& field) {
+    const foundation::Json* value = find(key);
+    std::optional<T> read;
+    if (value != nullptr && !value->is_null()) read = JsonValueDecoder<T>::read(*value, context_);
+    if (read) {
+      field = std::move(*read);
+    } else {
+      failed_ = true;
+    }
+  }
+
+  template <class T>
+  void optional(std::string_view key, std::optional<T>& field) {
+    field.reset();
+    const foundation::Json* value = find(key);
+    if (value == nullptr || value->is_null()) return;
+    field = JsonValueDecoder<T>::read(*value, context_);
+    if (!field) failed_ = true;
+  }
+
+  template <class T>
+  void lenient(std::string_view key, std::optional<T>& field) {
+    field.reset();
+    const foundation::Json* value = find(key);
+    if (value != nullptr && !value->is_null()) field = JsonValueDecoder<T>::read(*value, context_);
+  }
+
+  // False once a required or optional field failed.
+  bool ok() const { return !failed_; }
+
+  // The record when every field read, else none.
+  template <class T>
+  std::optional<T> result(T record) const {
+    if (failed_) return std::nullopt;
+    return std::optional<T>(std::move(record));
+  }
+
+  // The wire value for a record key (after the key rule); null when absent.
+  // For fields read by hand.
+  const foundation::Json* find(std::string_view key) const;
+
+  const DecodeContext& context() const { return context_; }
+
+ private:
+  struct Entry {
+    const foundation::Json* value;
+    bool exact;  // the wire key was already in the record's form
+  };
+
+  std::map<std::string, Entry, std::less<>> fields_;
+  DecodeContext context_;
+  bool failed_ = false;
+};
+
+template <>
+struct JsonValueDecoder<bool> {
+  static std::optional<bool> read(const foundation::Json& value, const DecodeContext&);
+};
+
+template <>
+struct JsonValueDecoder<std::int64_t> {
+  static std::optional<std::int64_t> read(const foundation::Json& value, const DecodeContext&);
+};
+
+template <>
+struct JsonValueDecoder<double> {
+  static std::optional<double> read(const foundation::Json& value, const DecodeContext&);
+};
+
+template <>
+struct JsonValueDecoder<std::string> {
+  static std::optional<std::string> read(const foundation::Json& value, const DecodeContext&);
+};
+
+template <>
+struct JsonValueDecoder<Date> {
+  static std::optional<Date> read(const foundation::Json& value, const DecodeContext& context);
+};
+
+template <>
+struct JsonValueDecoder<foundation::URL> {
+  static std::optional<foundation::URL> read(const foundation::Json& value, const DecodeContext&);
+};
+
+template <class T>
+struct JsonValueDecoder<std::vector<T>> {
+  static std::optional<std::vector<T>> read(const foundation::Json& value,
+                                            const DecodeContext& context) {
+    if (!value.is_array()) return std::nullopt;
+    std::vector<T> list;
+    list.reserve(value.size());
+    for (const auto& element : value) {
+      auto item = JsonValueDecoder<T>::read(element, context);
+      if (!item) return std::nullopt;
+      list.push_back(std::move(*item));
+    }
+    return list;
+  }
+};
+
+template <class T>
+struct JsonValueDecoder<std::map<std::string, T>> {
+  static std::optional<std::map<std::string, T>> read(const foundation::Json& value,
+                                                      const DecodeContext& context) {
+    if (!value.is_object()) return std::nullopt;
+    std::map<std::string, T> map;
+    for (const auto& [key, element] : value.items()) {
+      auto item = JsonValueDecoder<T>::read(element, context);
+      if (!item) return std::nullopt;
+      map.emplace(key, std::move(*item));
+    }
+    return map;
+  }
+};
+
+template <JsonRecord T>
+struct JsonValueDecoder<T> {
+  static std::optional<T> read(const foundation::Json& value, const DecodeContext& context) {
+    if (!value.is_object()) return std::nullopt;
+    KeyedReader in(value, context);
+    return T::decode(in);
+  }
+};
+
+// For an enum exchanged as its raw text:
+//   template <> struct quoba::JsonValueDecoder<Kind> : RawTextDecoder<Kind, &kindFromRawValue> {};
+// where kindFromRawValue(const std::string&) gives std::optional<Kind>.
+template <class E, auto fromRawValue>
+struct RawTextDecoder {
+  static std::optional<E> read(const foundation::Json& value, const DecodeContext&) {
+    if (!value.is_string()) return std::nullopt;
+    return fromRawValue(value.get_ref<const std::string&>());
+  }
+};
+
+// The same for an enum exchanged as its raw integer (std::int64_t).
+template <class E, auto fromRawValue>
+struct RawIntegerDecoder {
+  static std::optional<E> read(const foundation::Json& value, const DecodeContext& context) {
+    const auto raw = JsonValueDecoder<std::int64_t>::read(value, context);
+    if (!raw) return std::nullopt;
+    return fromRawValue(*raw);
+  }
+};
+
+}  // namespace quoba
+
+#endif  // PLATFORM_SDK_COMMON_JSON_DECODING_H_

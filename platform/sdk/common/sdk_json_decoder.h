@@ -1,0 +1,53 @@
+// SdkJSONDecoder: the SDK's shared decoders of reply bodies into records.
+//
+// Both decoders map snake_case wire keys to the records' camelCase keys
+// (convertFromSnakeCase in json_decoding.h) and differ only in dates:
+//   - custom(): "yyyy-MM-ddTHH:mm:ss" with "Z" or a numeric offset
+//     ("2024-01-02T03:04:05Z", "2024-01-02T12:04:05+09:00");
+//   - customIso8601Date(): ISO 8601, the same plus fractional seconds
+//     ("2024-01-02T03:04:05.250Z").
+//
+// decode<T>() gives the value, or none when the body is not JSON (an empty
+// body included), is not valid UTF-8, or does not read as T. It never
+// throws. T is a record (see json_decoding.h), a list of records, or any
+// type with a JsonValueDecoder. Safe on any thread.
+#ifndef PLATFORM_SDK_COMMON_SDK_JSON_DECODER_H_
+#define PLATFORM_SDK_COMMON_SDK_JSON_DECODER_H_
+
+#include <optional>
+
+#include "platform/foundation/json.h"
+#include "platform/sdk/common/json_decoding.h"
+
+namespace quoba {
+
+class SdkJSONDecoder {
+ public:
+  static SdkJSONDecoder custom();
+  static SdkJSONDecoder customIso8601Date();
+
+  template <class T>
+  std::optional<T> decode(const foundation::Data& body) const {
+    const std::optional<foundation::Json> json = parse(body);
+    if (!json) return std::nullopt;
+    try {
+      return JsonValueDecoder<T>::read(*json, context_);
+    } catch (...) {
+      // A record's own code that throws fails the decoding, like any fault.
+      return std::nullopt;
+    }
+  }
+
+  DateRule dateRule() const { return context_.dateRule; }
+
+ private:
+  explicit SdkJSONDecoder(DateRule dateRule) : context_{dateRule} {}
+
+  static std::optional<foundation::Json> parse(const foundation::Data& body);
+
+  DecodeContext context_;
+};
+
+}  // namespace quoba
+
+#endif  // PLATFORM_SDK_COMMON_SDK_JSON_DECODER_H_
