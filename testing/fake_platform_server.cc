@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 
 #include "platform/foundation/json.h"
 
@@ -59,14 +60,17 @@ std::optional<std::string> ReceivedRequest::formValue(const std::string& name) c
   return firstValue(form, name);
 }
 
-FakeReply errorReply(int status, int code, const std::string& message) {
-  return FakeReply{status, foundation::Json{{"code", code}, {"msg", message}}.dump()};
+ServerReply errorReply(int status, int code, const std::string& message) {
+  return ServerReply{status, foundation::Json{{"code", code}, {"msg", message}}.dump()};
 }
 
 FakePlatformServer::FakePlatformServer() : server_(std::make_unique<httplib::Server>()) {
+  // One request per connection: stop() then never waits out a keep-alive.
+  server_->set_keep_alive_max_count(1);
   // Every request goes through our own table, so routes can change while the
-  // server runs and each request is recorded exactly once.
-  server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+  // server runs and each request is recorded exactly once. (A catch-all
+  // route rather than a pre-routing hook: only routes see the body.)
+  auto handle = [this](const httplib::Request& req, httplib::Response& res) {
     ReceivedRequest request;
     request.method = req.method;
     const std::size_t mark = req.target.find('?');
@@ -78,11 +82,14 @@ FakePlatformServer::FakePlatformServer() : server_(std::make_unique<httplib::Ser
     if (type && type->rfind("application/x-www-form-urlencoded", 0) == 0) {
       request.form = parseFields(req.body);
     }
-    const FakeReply reply = dispatch(request);
+    const ServerReply reply = dispatch(request);
     res.status = reply.status;
     res.set_content(reply.body, reply.contentType);
-    return httplib::Server::HandlerResponse::Handled;
-  });
+  };
+  server_->Get(".*", handle);
+  server_->Post(".*", handle);
+  server_->Put(".*", handle);
+  server_->Delete(".*", handle);
 }
 
 FakePlatformServer::~FakePlatformServer() { stop(); }
@@ -92,8 +99,16 @@ bool FakePlatformServer::start() {
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) return false;
   // The socket already listens: clients that connect before the accept loop
-  // runs wait in the backlog.
+  // runs wait in the backlog. stop() only reaches a server that is running,
+  // so start() returns once the accept loop is up.
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!server_->is_running()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      return false;
+    }
+    std::this_thread::yield();
+  }
   return true;
 }
 
@@ -121,7 +136,7 @@ void FakePlatformServer::clearReceived() {
   received_.clear();
 }
 
-FakeReply FakePlatformServer::dispatch(const ReceivedRequest& request) {
+ServerReply FakePlatformServer::dispatch(const ReceivedRequest& request) {
   Handler handler;
   {
     std::lock_guard<std::mutex> lock(mutex_);

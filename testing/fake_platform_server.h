@@ -31,8 +31,8 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 struct ReceivedRequest {
   std::string method;
   std::string path;
-  Fields query;  // decoded, in wire order
-  Fields form;   // decoded urlencoded body fields, in wire order
+  Fields query;                                // decoded, in wire order
+  Fields form;                                 // decoded urlencoded body fields, in wire order
   std::map<std::string, std::string> headers;  // names lower-cased
   std::string body;
 
@@ -42,7 +42,7 @@ struct ReceivedRequest {
   std::optional<std::string> formValue(const std::string& name) const;
 };
 
-struct FakeReply {
+struct ServerReply {
   int status = 200;
   std::string body;
   std::string contentType = "application/json";
@@ -50,7 +50,7 @@ struct FakeReply {
 
 class FakePlatformServer {
  public:
-  using Handler = std::function<FakeReply(const ReceivedRequest&)>;
+  using Handler = std::function<ServerReply(const ReceivedRequest&)>;
 
   FakePlatformServer();
   ~FakePlatformServer();  // stops the server
@@ -73,7 +73,7 @@ class FakePlatformServer {
   void clearReceived();
 
  private:
-  FakeReply dispatch(const ReceivedRequest& request);
+  ServerReply dispatch(const ReceivedRequest& request);
 
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
@@ -84,7 +84,7 @@ class FakePlatformServer {
 };
 
 // A JSON error body in the platform's form: {"code": code, "msg": message}.
-FakeReply errorReply(int status, int code, const std::string& message);
+ServerReply errorReply(int status, int code, const std::string& message);
 
 }  // namespace quoba::testing
 

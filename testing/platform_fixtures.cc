@@ -13,7 +13,7 @@ bool hasAuthorization(const ReceivedRequest& request, const std::string& expecte
 }
 
 // GET /v2/user/scopes/sdk: consent of picked users, app-key authorised.
-FakeReply userScopes(const ReceivedRequest& request, const FakeCredentials& credentials) {
+ServerReply userScopes(const ReceivedRequest& request, const FakeCredentials& credentials) {
   if (!hasAuthorization(request, "QuobaAK " + credentials.appKey)) {
     return errorReply(401, -401, "invalid app key");
   }
@@ -34,7 +34,7 @@ FakeReply userScopes(const ReceivedRequest& request, const FakeCredentials& cred
       }
     }
   }
-  return FakeReply{200, reply.dump()};
+  return ServerReply{200, reply.dump()};
 }
 
 }  // namespace

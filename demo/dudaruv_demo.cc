@@ -1,0 +1,128 @@
+// The demo host app. It does what a partner app does, against the fake
+// platform server embedded in the process (127.0.0.1, ephemeral port):
+// starts the SDK with an app key, a token and a host set pointing at that
+// server, reads and stores the server phase, prints the host set of each
+// phase, and makes one real request, printing the decoded reply.
+//
+// The stored phase goes to QUOBA_DEFAULTS_PATH when it is set, else to
+// "demo-defaults.json" in the working directory, so the demo never touches
+// the user's own settings.
+#include <stdlib.h>
+
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/dudaruv_paths.h"
+#include "common/hosts_for_phase.h"
+#include "common/phase.h"
+#include "common/properties.h"
+#include "platform/foundation/main_queue.h"
+#include "platform/sdk/auth/token_manager.h"
+#include "platform/sdk/common/api.h"
+#include "platform/sdk/common/quoba_sdk.h"
+#include "platform/sdk/common/sdk_error.h"
+#include "platform/sdk/common/sdk_json_decoder.h"
+#include "platform/sdk/common/sdk_log.h"
+#include "platform/sdk/common/urls.h"
+#include "testing/fake_platform_server.h"
+#include "testing/platform_fixtures.h"
+
+namespace {
+
+using quoba::dudaruv::Phase;
+
+// One entry of the picked users' consent reply.
+struct UserScope {
+  std::int64_t id = 0;
+  bool profileNickname = false;
+  bool profileImage = false;
+
+  static std::optional<UserScope> decode(quoba::KeyedReader& in) {
+    UserScope out;
+    in.required("id", out.id);
+    in.required("profileNickname", out.profileNickname);
+    in.required("profileImage", out.profileImage);
+    return in.result(std::move(out));
+  }
+};
+
+void printHosts(Phase phase) {
+  const quoba::Hosts hosts = quoba::dudaruv::hostsForPhase(phase);
+  std::cout << "  " << quoba::dudaruv::rawValue(phase) << ": qapi=" << hosts.qapi
+            << " vapi=" << hosts.vapi << " auth=" << hosts.auth << " qauth=" << hosts.qauth
+            << " channel=" << hosts.channel << " sharer=" << hosts.sharerSharo
+            << " schemes=" << hosts.peltoAuth << "," << hosts.peltoSharo << ","
+            << hosts.peltoSharoVersion << "\n";
+}
+
+std::string storedPhaseText() {
+  const std::optional<Phase> phase = quoba::dudaruv::phase();
+  return phase ? quoba::dudaruv::rawValue(*phase) : "(none)";
+}
+
+}  // namespace
+
+int main() {
+  ::setenv("QUOBA_DEFAULTS_PATH", "demo-defaults.json", /*overwrite=*/0);
+  // Request lines (method, path, status, parameter names) are debug lines.
+  quoba::SdkLog::setMinimumLevel(quoba::LogLevel::d);
+
+  quoba::testing::FakePlatformServer server;
+  const quoba::testing::FakeCredentials credentials;
+  if (!server.start()) {
+    std::cerr << "demo: could not start the fake platform server\n";
+    return 1;
+  }
+  quoba::testing::installPlatformRoutes(server, credentials);
+  std::cout << "fake platform server on " << server.host() << "\n";
+
+  quoba::QuobaSDK::shared().initSDK(credentials.appKey, quoba::Hosts(server.host()));
+  quoba::TokenManager::manager().setToken(
+      quoba::OAuthToken{.accessToken = credentials.accessToken});
+
+  std::cout << "stored phase: " << storedPhaseText() << "\n";
+  quoba::dudaruv::setPhase(Phase::Sandbox);
+  std::cout << "stored phase after setPhase(Sandbox): " << storedPhaseText() << "\n";
+  std::cout << "host sets:\n";
+  for (Phase phase : {Phase::Dev, Phase::Sandbox, Phase::Cbt, Phase::Production}) {
+    printHosts(phase);
+  }
+
+  const std::string url = quoba::Urls::compose(quoba::dudaruv::DudaruvPaths::userScpoes());
+  std::cout << "GET " << url << "\n";
+  bool done = false;
+  int status = 1;
+  quoba::API::responseData(
+      quoba::HttpMethod::GET, url,
+      foundation::Json{{"scope_group", "friend"}, {"target_ids", "[1001,1002,1003]"}},
+      quoba::Headers{{"Authorization", "QuobaAK " + *quoba::QuobaSDK::shared().appKey()}},
+      quoba::SessionType::Api, quoba::ApiType::QApi, true,
+      [&](std::optional<quoba::HttpResponse>, std::optional<foundation::Data> body,
+          quoba::Error error) {
+        done = true;
+        if (error) {
+          std::cerr << "request failed: " << error->describe() << "\n";
+          return;
+        }
+        auto scopes = body ? quoba::SdkJSONDecoder::custom().decode<std::vector<UserScope>>(*body)
+                           : std::nullopt;
+        if (!scopes) {
+          std::cerr << "the reply did not decode\n";
+          return;
+        }
+        for (const UserScope& scope : *scopes) {
+          std::cout << "  user " << scope.id << ": nickname "
+                    << (scope.profileNickname ? "shared" : "not shared") << ", image "
+                    << (scope.profileImage ? "shared" : "not shared") << "\n";
+        }
+        status = 0;
+      });
+  if (!foundation::MainQueue::shared().runUntil([&] { return done; })) {
+    std::cerr << "demo: no reply in time\n";
+  }
+  server.stop();
+  return status;
+}
