@@ -1,31 +1,27 @@
 #include "testing/platform_fixtures.h"
 
 #include "platform/foundation/json.h"
+#include "testing/pelto_fixtures.h"
+#include "testing/sharo_fixtures.h"
+#include "testing/user_fixtures.h"
 
 namespace quoba::testing {
 namespace {
 
 using foundation::Json;
 
-bool hasAuthorization(const ReceivedRequest& request, const std::string& expected) {
-  auto value = request.header("authorization");
-  return value && *value == expected;
-}
-
 // GET /v2/user/scopes/sdk: consent of picked users, app-key authorised.
 ServerReply userScopes(const ReceivedRequest& request, const FakeCredentials& credentials) {
-  if (!hasAuthorization(request, "QuobaAK " + credentials.appKey)) {
-    return errorReply(401, -401, "invalid app key");
-  }
+  if (!isAppRequest(request, credentials)) return unauthorizedApp();
   auto group = request.queryValue("scope_group");
   if (!group || (*group != "friend" && *group != "chat_member")) {
-    return errorReply(400, -2, "invalid scope_group");
+    return badRequest("invalid scope_group");
   }
   Json ids = Json::parse(request.queryValue("target_ids").value_or(""), nullptr, false);
-  if (!ids.is_array()) return errorReply(400, -2, "invalid target_ids");
+  if (!ids.is_array()) return badRequest("invalid target_ids");
   Json reply = Json::array();
   for (const Json& id : ids) {
-    if (!id.is_number_integer()) return errorReply(400, -2, "invalid target_ids");
+    if (!id.is_number_integer()) return badRequest("invalid target_ids");
     for (const FixtureConsent& consent : fixtureConsents()) {
       if (consent.id == id.get<std::int64_t>()) {
         reply.push_back({{"id", consent.id},
@@ -38,6 +34,20 @@ ServerReply userScopes(const ReceivedRequest& request, const FakeCredentials& cr
 }
 
 }  // namespace
+
+bool isUserRequest(const ReceivedRequest& request, const FakeCredentials& credentials) {
+  return request.header("authorization") == "Bearer " + credentials.accessToken;
+}
+
+bool isAppRequest(const ReceivedRequest& request, const FakeCredentials& credentials) {
+  return request.header("authorization") == "QuobaAK " + credentials.appKey;
+}
+
+ServerReply unauthorizedUser() { return errorReply(401, -401, "this access token does not exist"); }
+
+ServerReply unauthorizedApp() { return errorReply(401, -401, "invalid app key"); }
+
+ServerReply badRequest(const std::string& message) { return errorReply(400, -2, message); }
 
 const std::vector<FixtureConsent>& fixtureConsents() {
   static const std::vector<FixtureConsent> consents = {
@@ -52,6 +62,9 @@ void installPlatformRoutes(FakePlatformServer& server, const FakeCredentials& cr
   server.route("GET", "/v2/user/scopes/sdk", [credentials](const ReceivedRequest& request) {
     return userScopes(request, credentials);
   });
+  installUserRoutes(server, credentials);
+  installPeltoRoutes(server, credentials);
+  installSharoRoutes(server, credentials);
 }
 
 }  // namespace quoba::testing

@@ -21,6 +21,18 @@ struct FakeCredentials {
   std::string accessToken = "fixture-access-token";
 };
 
+// Credential checks and error replies shared by the route files.
+// A user route wants "Authorization: Bearer <access token>".
+bool isUserRequest(const ReceivedRequest& request, const FakeCredentials& credentials);
+// An app-key route wants "Authorization: QuobaAK <app key>".
+bool isAppRequest(const ReceivedRequest& request, const FakeCredentials& credentials);
+// 401 for a user route called without the right token.
+ServerReply unauthorizedUser();
+// 401 for an app-key route called without the right key.
+ServerReply unauthorizedApp();
+// 400 for a parameter the platform refuses.
+ServerReply badRequest(const std::string& message);
+
 // A user known to the fake platform and what they consented to share.
 struct FixtureConsent {
   std::int64_t id;
@@ -32,6 +44,8 @@ struct FixtureConsent {
 // any other id has no entry (the platform leaves it out of its reply).
 const std::vector<FixtureConsent>& fixtureConsents();
 
+// Every route the kit calls: the picker's, the user, messenger and sharing
+// ones. Call after start(): paging URLs in replies carry the server's host.
 void installPlatformRoutes(FakePlatformServer& server, const FakeCredentials& credentials);
 
 }  // namespace quoba::testing

@@ -10,6 +10,7 @@
 
 #include "platform/foundation/main_queue.h"
 #include "platform/foundation/url.h"
+#include "platform/foundation/utf8.h"
 #include "platform/sdk/common/json_helpers.h"
 #include "platform/sdk/common/quoba_sdk.h"
 #include "platform/sdk/common/sdk_log.h"
@@ -94,7 +95,11 @@ class Delivery {
 
 // A parameter value as it goes on the wire; none when it cannot be text.
 std::optional<std::string> wireText(const foundation::Json& value) {
-  if (value.is_string()) return value.get<std::string>();
+  if (value.is_string()) {
+    const auto& text = value.get_ref<const std::string&>();
+    if (!foundation::isValidUtf8(text)) return std::nullopt;
+    return text;
+  }
   if (value.is_boolean()) return value.get<bool>() ? "true" : "false";
   if (value.is_number() || value.is_structured()) return toJsonText(value);
   return std::nullopt;

@@ -5,8 +5,9 @@
 //   - refuses, sending nothing: no app key in QuobaSDK (client error
 //     Unknown); a URL that does not parse, or is neither https nor http on a
 //     loopback host; parameters that are not a JSON object; a parameter
-//     value that cannot be written as text; a header whose name or value
-//     cannot be sent (all client error BadParameter);
+//     value that cannot be written as text (text that is not UTF-8
+//     included); a header whose name or value cannot be sent (all client
+//     error BadParameter);
 //   - writes each parameter (null entries left out) as text: a string as
 //     is, an integer in decimal, a boolean as "true"/"false", another number
 //     in its shortest form, a list or object as JSON text. GET puts them in

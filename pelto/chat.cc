@@ -1,0 +1,32 @@
+#include "pelto/chat.h"
+
+#include <utility>
+
+#include "pelto/lenient_url.h"
+
+namespace quoba::dudaruv {
+
+std::optional<Chat> Chat::decode(KeyedReader& in) {
+  Chat out;
+  in.required("id", out.id);
+  in.lenient("title", out.title);
+  out.imageUrl = lenientUrlFromText(in, "imageUrl");
+  in.lenient("memberCount", out.memberCount);
+  in.lenient("displayMemberImages", out.displayMemberImages);
+  if (out.displayMemberImages && out.displayMemberImages->empty()) out.displayMemberImages.reset();
+  in.required("chatType", out.chatType);
+  in.required("titleSource", out.titleSource);
+  return in.result(std::move(out));
+}
+
+void Chat::encode(KeyedWriter& out) const {
+  out.write("id", id);
+  out.write("title", title);
+  out.write("imageUrl", imageUrl);
+  out.write("memberCount", memberCount);
+  out.write("displayMemberImages", displayMemberImages);
+  out.write("chatType", chatType);
+  out.write("titleSource", titleSource);
+}
+
+}  // namespace quoba::dudaruv

@@ -1,0 +1,54 @@
+// sendForUser(): sends one messenger request on behalf of the signed-in user
+// (AUTH, main API host, logging on, no headers of its own) and hands the
+// reply to `completion` as a record:
+//   - the request function reported an error: (none, that error), whatever
+//     body came with it;
+//   - no body: (none, SdkError::apiFailedMessage(none));
+//   - a body that decodes as T with SdkJSONDecoder::custom(): (record, null);
+//   - a body that does not decode: (none, null).
+// Parameters that RequestParameters refused send nothing: (none, its
+// BadParameter error). The completion runs once, on the main queue (where
+// the request functions report); a null completion is allowed and the
+// request is still sent. Callable on any thread; returns at once.
+#ifndef PELTO_USER_REQUEST_H_
+#define PELTO_USER_REQUEST_H_
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "pelto/request_parameters.h"
+#include "platform/sdk/auth/auth.h"
+#include "platform/sdk/common/sdk_error.h"
+#include "platform/sdk/common/sdk_json_decoder.h"
+#include "platform/sdk/common/urls.h"
+
+namespace quoba::dudaruv {
+
+template <class T>
+using RecordCompletion = std::function<void(std::optional<T>, Error)>;
+
+template <class T>
+void sendForUser(HttpMethod method, const std::string& path, const RequestParameters& parameters,
+                 RecordCompletion<T> completion) {
+  ResponseDataCompletion reply = [completion = std::move(completion)](
+                                     std::optional<HttpResponse>,
+                                     std::optional<foundation::Data> body, Error error) {
+    if (!completion) return;
+    if (error) return completion(std::nullopt, std::move(error));
+    if (!body) return completion(std::nullopt, SdkError::apiFailedMessage(std::nullopt));
+    completion(SdkJSONDecoder::custom().decode<T>(*body), nullptr);
+  };
+  const std::string url = Urls::compose(path);
+  if (parameters.error()) {
+    RequestCore::fail(method, url, parameters.error(), /*logging=*/true, std::move(reply));
+    return;
+  }
+  AUTH::responseData(method, url, parameters.map(), std::nullopt, ApiType::QApi,
+                     /*logging=*/true, std::move(reply));
+}
+
+}  // namespace quoba::dudaruv
+
+#endif  // PELTO_USER_REQUEST_H_

@@ -1,0 +1,27 @@
+// Link: where a tap on a template leads, as a web URL and a mobile-web URL.
+//
+// A plain value owned by whoever holds it; toJsonObject() is a pure function
+// and safe on any thread.
+#ifndef PLATFORM_SDK_TEMPLATE_LINK_H_
+#define PLATFORM_SDK_TEMPLATE_LINK_H_
+
+#include <optional>
+#include <string>
+
+#include "platform/foundation/json.h"
+
+namespace quoba {
+
+struct Link {
+  std::optional<std::string> webUrl;
+  std::optional<std::string> mobileWebUrl;
+
+  // {"web_url": ..., "mobile_web_url": ...} with the URLs that are present;
+  // none when the link has neither, since it then leads nowhere. The URLs
+  // are written as given.
+  std::optional<foundation::Json> toJsonObject() const;
+};
+
+}  // namespace quoba
+
+#endif  // PLATFORM_SDK_TEMPLATE_LINK_H_
