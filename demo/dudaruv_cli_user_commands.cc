@@ -1,0 +1,55 @@
+#include "demo/dudaruv_cli_user_commands.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/sdk/user/user_api.h"
+#include "user/user_api_for_dudaruv.h"
+
+namespace dudaruv_cli {
+
+namespace {
+
+// Image URLs over https, as an app showing them would want.
+constexpr bool kSecureResource = true;
+
+std::optional<std::string> me(const Invocation&, CommandDone done) {
+  quoba::dudaruv::meForDudaruv(quoba::UserApi::shared(), std::nullopt, kSecureResource,
+                               reportRecord<quoba::dudaruv::DudaruvUser>(std::move(done)));
+  return std::nullopt;
+}
+
+std::optional<std::string> ageAuth(const Invocation&, CommandDone done) {
+  quoba::dudaruv::ageAuthInfo(quoba::UserApi::shared(), std::nullopt, std::nullopt,
+                              reportRecord<quoba::dudaruv::AgeAuthInfo>(std::move(done)));
+  return std::nullopt;
+}
+
+std::optional<std::string> signup(const Invocation&, CommandDone done) {
+  quoba::dudaruv::signupForDudaruv(
+      quoba::UserApi::shared(), std::nullopt,
+      [done = std::move(done)](std::optional<std::int64_t> id, quoba::Error error) {
+        if (error) {
+          done(std::nullopt, std::move(error));
+        } else if (!id) {
+          done(std::nullopt, quoba::SdkError::apiFailedMessage("the reply has no user id"));
+        } else {
+          done(foundation::Json{{"id", *id}}, nullptr);
+        }
+      });
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Command> userCommands() {
+  return {
+      {{"me", {}, {}, "show the signed-in user with the partner-only values"}, me},
+      {{"age-auth", {}, {}, "show the signed-in user's age verification"}, ageAuth},
+      {{"signup", {}, {}, "sign the user up to the app and show their id"}, signup},
+  };
+}
+
+}  // namespace dudaruv_cli
