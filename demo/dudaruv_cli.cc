@@ -65,16 +65,16 @@ int fail(int status, const std::string& message) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::vector<Command> commands = allCommands();
-  std::vector<CommandSpec> specs;
-  for (const Command& command : commands) specs.push_back(command.spec);
+  std::vector<CommandSpec> definitions;
+  for (const Command& command : commands) definitions.push_back(command.definition);
 
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
-    std::cout << dudaruv_cli::usage(specs);
+    std::cout << dudaruv_cli::usage(definitions);
     return 0;
   }
-  auto parsed = dudaruv_cli::parseCommandLine(args, specs);
+  auto parsed = dudaruv_cli::parseCommandLine(args, definitions);
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "dudaruv-cli: " << *error << "\n\n" << dudaruv_cli::usage(specs);
+    std::cerr << "dudaruv-cli: " << *error << "\n\n" << dudaruv_cli::usage(definitions);
     return kBadCommandLine;
   }
   const dudaruv_cli::CommandLine& line = std::get<dudaruv_cli::CommandLine>(parsed);
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
 
   const Command* command = nullptr;
   for (const Command& candidate : commands) {
-    if (candidate.spec.name == line.invocation.command) command = &candidate;
+    if (candidate.definition.name == line.invocation.command) command = &candidate;
   }
   bool finished = false;
   int status = kCallFailed;

@@ -15,24 +15,24 @@ constexpr std::string_view kHostOption = "--host";
 
 bool isOption(std::string_view arg) { return arg.size() > 2 && arg.substr(0, 2) == "--"; }
 
-const CommandSpec* findCommand(const std::vector<CommandSpec>& specs, std::string_view name) {
-  for (const CommandSpec& spec : specs) {
-    if (spec.name == name) return &spec;
+const CommandSpec* findCommand(const std::vector<CommandSpec>& definitions, std::string_view name) {
+  for (const CommandSpec& definition : definitions) {
+    if (definition.name == name) return &definition;
   }
   return nullptr;
 }
 
-const OptionSpec* findOption(const CommandSpec& spec, std::string_view name) {
-  for (const OptionSpec& option : spec.options) {
+const OptionSpec* findOption(const CommandSpec& definition, std::string_view name) {
+  for (const OptionSpec& option : definition.options) {
     if (option.name == name) return &option;
   }
   return nullptr;
 }
 
-std::string commandUsage(const CommandSpec& spec) {
-  std::string line = spec.name;
-  for (const std::string& positional : spec.positionals) line += " " + positional;
-  for (const OptionSpec& option : spec.options) {
+std::string commandUsage(const CommandSpec& definition) {
+  std::string line = definition.name;
+  for (const std::string& positional : definition.positionals) line += " " + positional;
+  for (const OptionSpec& option : definition.options) {
     const std::string text = "--" + option.name + (option.flag ? "" : " " + option.valueName);
     line += option.required ? " " + text : " [" + text + "]";
   }
@@ -47,8 +47,8 @@ std::optional<std::string> Invocation::option(const std::string& name) const {
   return it->second;
 }
 
-std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args,
-                                                        const std::vector<CommandSpec>& specs) {
+std::variant<CommandLine, std::string> parseCommandLine(
+    const std::vector<std::string>& args, const std::vector<CommandSpec>& definitions) {
   CommandLine line;
   std::size_t i = 0;
   for (; i < args.size() && isOption(args[i]); i += 2) {
@@ -58,9 +58,9 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
     line.host = args[i + 1];
   }
   if (i >= args.size()) return "no command given";
-  const CommandSpec* spec = findCommand(specs, args[i]);
-  if (spec == nullptr) return "unknown command \"" + args[i] + "\"";
-  line.invocation.command = spec->name;
+  const CommandSpec* definition = findCommand(definitions, args[i]);
+  if (definition == nullptr) return "unknown command \"" + args[i] + "\"";
+  line.invocation.command = definition->name;
 
   for (++i; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -69,9 +69,10 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
       continue;
     }
     const std::string name = arg.substr(2);
-    const OptionSpec* option = findOption(*spec, name);
+    const OptionSpec* option = findOption(*definition, name);
     if (option == nullptr) {
-      return spec->name + " takes no option " + arg + " (usage: " + commandUsage(*spec) + ")";
+      return definition->name + " takes no option " + arg +
+             " (usage: " + commandUsage(*definition) + ")";
     }
     if (line.invocation.options.contains(name)) return arg + " is given twice";
     if (option->flag) {
@@ -82,23 +83,23 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
     line.invocation.options.emplace(name, args[++i]);
   }
 
-  if (line.invocation.positionals.size() != spec->positionals.size()) {
-    return spec->name + " takes " + std::to_string(spec->positionals.size()) +
+  if (line.invocation.positionals.size() != definition->positionals.size()) {
+    return definition->name + " takes " + std::to_string(definition->positionals.size()) +
            " argument(s), not " + std::to_string(line.invocation.positionals.size()) +
-           " (usage: " + commandUsage(*spec) + ")";
+           " (usage: " + commandUsage(*definition) + ")";
   }
-  for (const OptionSpec& option : spec->options) {
+  for (const OptionSpec& option : definition->options) {
     if (option.required && !line.invocation.options.contains(option.name)) {
-      return spec->name + " needs --" + option.name + " " + option.valueName;
+      return definition->name + " needs --" + option.name + " " + option.valueName;
     }
   }
   return line;
 }
 
-std::string usage(const std::vector<CommandSpec>& specs) {
+std::string usage(const std::vector<CommandSpec>& definitions) {
   std::string text = "usage: dudaruv-cli [--host HOST] COMMAND ...\n\ncommands:\n";
-  for (const CommandSpec& spec : specs) {
-    text += "  " + commandUsage(spec) + "\n      " + spec.summary + "\n";
+  for (const CommandSpec& definition : definitions) {
+    text += "  " + commandUsage(definition) + "\n      " + definition.summary + "\n";
   }
   text +=
       "\nWithout --host the commands run against an embedded fake platform server.\n"

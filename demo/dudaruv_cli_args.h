@@ -51,12 +51,12 @@ struct CommandLine {
 };
 
 // `args` without the program name. An error text when the line does not fit
-// any of `specs`.
-std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args,
-                                                        const std::vector<CommandSpec>& specs);
+// any of `definitions`.
+std::variant<CommandLine, std::string> parseCommandLine(
+    const std::vector<std::string>& args, const std::vector<CommandSpec>& definitions);
 
 // The help text: the global form and one line per command.
-std::string usage(const std::vector<CommandSpec>& specs);
+std::string usage(const std::vector<CommandSpec>& definitions);
 
 // A decimal 64-bit integer, optionally negative, and nothing else.
 std::optional<std::int64_t> parseInt64(std::string_view text);

@@ -26,7 +26,7 @@ namespace dudaruv_cli {
 using CommandDone = std::function<void(std::optional<foundation::Json>, quoba::Error)>;
 
 struct Command {
-  CommandSpec spec;
+  CommandSpec definition;
   std::function<std::optional<std::string>(const Invocation&, CommandDone)> start;
 };
 
