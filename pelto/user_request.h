@@ -20,6 +20,7 @@
 
 #include "pelto/request_parameters.h"
 #include "platform/sdk/auth/auth.h"
+#include "platform/sdk/common/record_reply.h"
 #include "platform/sdk/common/sdk_error.h"
 #include "platform/sdk/common/sdk_json_decoder.h"
 #include "platform/sdk/common/urls.h"
@@ -27,19 +28,9 @@
 namespace quoba::dudaruv {
 
 template <class T>
-using RecordCompletion = std::function<void(std::optional<T>, Error)>;
-
-template <class T>
 void sendForUser(HttpMethod method, const std::string& path, const RequestParameters& parameters,
                  RecordCompletion<T> completion) {
-  ResponseDataCompletion reply = [completion = std::move(completion)](
-                                     std::optional<HttpResponse>,
-                                     std::optional<foundation::Data> body, Error error) {
-    if (!completion) return;
-    if (error) return completion(std::nullopt, std::move(error));
-    if (!body) return completion(std::nullopt, SdkError::apiFailedMessage(std::nullopt));
-    completion(SdkJSONDecoder::custom().decode<T>(*body), nullptr);
-  };
+  ResponseDataCompletion reply = recordReply(SdkJSONDecoder::custom(), std::move(completion));
   const std::string url = Urls::compose(path);
   if (parameters.error()) {
     RequestCore::fail(method, url, parameters.error(), /*logging=*/true, std::move(reply));

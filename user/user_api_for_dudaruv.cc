@@ -8,6 +8,7 @@
 #include "platform/sdk/auth/auth.h"
 #include "platform/sdk/common/json_helpers.h"
 #include "platform/sdk/common/paths.h"
+#include "platform/sdk/common/record_reply.h"
 #include "platform/sdk/common/request_core.h"
 #include "platform/sdk/common/sdk_json_decoder.h"
 #include "platform/sdk/common/urls.h"
@@ -26,25 +27,6 @@ constexpr char kBadGuardianToken[] = "The guardian token must be valid UTF-8 tex
 
 Error badParameter(const char* message) {
   return SdkError::clientFailed(ClientFailureReason::BadParameter, message);
-}
-
-// Turns a request function's outcome into a record for `completion`:
-// error -> passed on; no body -> API failure without message; a body that
-// does not decode -> neither record nor error.
-template <class T>
-ResponseDataCompletion recordReply(SdkJSONDecoder decoder,
-                                   std::function<void(std::optional<T>, Error)> completion) {
-  return [decoder, completion = std::move(completion)](
-             std::optional<HttpResponse>, std::optional<foundation::Data> body, Error error) {
-    if (!completion) return;
-    if (error) {
-      completion(std::nullopt, std::move(error));
-    } else if (!body) {
-      completion(std::nullopt, SdkError::apiFailedMessage(std::nullopt));
-    } else {
-      completion(decoder.decode<T>(*body), nullptr);
-    }
-  };
 }
 
 // The new user's id from a sign-up reply: the member "id" of a JSON object,
