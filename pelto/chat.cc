@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "pelto/lenient_url.h"
 
 namespace quoba::dudaruv {
 
@@ -10,7 +9,7 @@ std::optional<Chat> Chat::decode(KeyedReader& in) {
   Chat out;
   in.required("id", out.id);
   in.lenient("title", out.title);
-  out.imageUrl = lenientUrlFromText(in, "imageUrl");
+  in.lenient("imageUrl", out.imageUrl);
   in.lenient("memberCount", out.memberCount);
   in.lenient("displayMemberImages", out.displayMemberImages);
   if (out.displayMemberImages && out.displayMemberImages->empty()) out.displayMemberImages.reset();

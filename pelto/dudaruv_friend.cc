@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "pelto/lenient_url.h"
 
 namespace quoba::dudaruv {
 
@@ -13,7 +12,7 @@ std::optional<DudaruvFriend> DudaruvFriend::decode(KeyedReader& in) {
   in.required("uuid", out.uuid);
   in.lenient("appRegistered", out.appRegistered);
   in.lenient("profileNickname", out.profileNickname);
-  out.profileThumbnailImage = lenientUrlFromText(in, "profileThumbnailImage");
+  in.lenient("profileThumbnailImage", out.profileThumbnailImage);
   in.lenient("peltoOs", out.peltoOs);
   in.lenient("allowedMsg", out.allowedMsg);
   in.lenient("relation", out.relation);

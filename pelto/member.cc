@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "pelto/lenient_url.h"
 
 namespace quoba::dudaruv {
 
@@ -16,7 +15,7 @@ std::optional<Member> Member::decode(KeyedReader& in) {
   in.lenient("id", out.id);
   in.required("uuid", out.uuid);
   in.lenient("nickname", out.nickname);
-  out.thumbnailImageUrl = lenientUrlFromText(in, kThumbnailKey);
+  in.lenient(kThumbnailKey, out.thumbnailImageUrl);
   in.lenient("msgBlocked", out.msgBlocked);
   return in.result(std::move(out));
 }

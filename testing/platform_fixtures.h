@@ -8,9 +8,7 @@
 #ifndef TESTING_PLATFORM_FIXTURES_H_
 #define TESTING_PLATFORM_FIXTURES_H_
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "testing/fake_platform_server.h"
 
@@ -32,17 +30,6 @@ ServerReply unauthorizedUser();
 ServerReply unauthorizedApp();
 // 400 for a parameter the platform refuses.
 ServerReply badRequest(const std::string& message);
-
-// A user known to the fake platform and what they consented to share.
-struct FixtureConsent {
-  std::int64_t id;
-  bool profileNickname;
-  bool profileImage;
-};
-
-// The consent fixture: ids 1001 to 1003 with every combination that matters;
-// any other id has no entry (the platform leaves it out of its reply).
-const std::vector<FixtureConsent>& fixtureConsents();
 
 // Every route the kit calls: the picker's, the user, messenger and sharing
 // ones. Call after start(): paging URLs in replies carry the server's host.

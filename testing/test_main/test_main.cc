@@ -1,18 +1,28 @@
 // Main of every test binary. Each binary gets a private user-defaults file,
-// and every test starts with the main queue on an empty virtual clock at 0.
+// and every test starts with the main queue on an empty virtual clock at 0
+// and English as the preferred language.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "platform/foundation/locale.h"
 #include "platform/foundation/main_queue.h"
+
+// Fontconfig's process-wide default configuration, which Pango loads on a
+// thread of its own when text is first measured or drawn, is never freed; it
+// is not ours to free, so the leak checker is told to pass over it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
-class ResetMainQueue : public ::testing::EmptyTestEventListener {
+class ResetProcessState : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     foundation::MainQueue::shared().useVirtualClock();
+    // Texts looked up by language do not depend on the machine's locale.
+    foundation::Locale::setPreferredLanguagesForTesting(std::vector<std::string>{"en"});
   }
 };
 
@@ -28,7 +38,7 @@ int main(int argc, char** argv) {
   ::setenv("QUOBA_DEFAULTS_PATH", (home / "defaults.json").c_str(), 1);
 
   foundation::MainQueue::shared().useVirtualClock();
-  ::testing::UnitTest::GetInstance()->listeners().Append(new ResetMainQueue);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ResetProcessState);
   const int result = RUN_ALL_TESTS();
 
   std::error_code ignored;

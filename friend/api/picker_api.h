@@ -1,0 +1,107 @@
+// PickerApi: the picker object. One per process (shared()), made on first
+// use and never destroyed; it holds the pick-count limits that the picker's
+// parameter checks apply, and the four REST calls through which the data
+// provider loads a picker's data.
+//
+// Each call sends exactly one GET on the main API host (Urls::compose) with
+// logging on and reports exactly once, on the main queue where the SDK's
+// request functions report:
+//   - pickerFriendsForDudaruv(): the user's friends for the picker,
+//     AUTH on DudaruvPaths::selectFriends(). "friend_order", "friend_type",
+//     "friend_filter" as raw texts, "limit" as an integer, "country_codes"
+//     as the codes joined with "," in the given order.
+//   - pickerChats(): the user's chats, AUTH on DudaruvPaths::selectChats().
+//     "filter" as the filters' raw texts joined with ",", "limit".
+//   - pickerChatMembers(): the members of one chat, AUTH on
+//     DudaruvPaths::selectChatMembers(). "chat_id" always, 0 included.
+//   - pickerUsersScopesForDudaruv(): the consents of picked users, API on
+//     DudaruvPaths::userScpoes() with "Authorization: QuobaAK <app key>".
+//     "scope_group" as its raw text, "target_ids" as a JSON array text
+//     ("[1,2]"). Without an app key nothing is sent: client error Unknown.
+// An absent argument sends no parameter; an empty list sends the empty text.
+// A code that is not UTF-8 text refuses the request (client error
+// BadParameter from the request function).
+//
+// Outcomes: the request function's error unchanged (transport, HTTP status,
+// no token); no body: an API failure with the message "Data is nil"
+// (friends, chats) or without a message (members, scopes); a body that
+// decodes: the record and no error; a body that does not decode: neither
+// record nor error (callers must not take that for success).
+//
+// Callable on any thread; the calls return at once and hold only the
+// completion until it has run. The object itself has no mutable state.
+#ifndef FRIEND_API_PICKER_API_H_
+#define FRIEND_API_PICKER_API_H_
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "friend/api/picker_chat_filter.h"
+#include "friend/api/picker_chat_member_info.h"
+#include "friend/api/picker_chats.h"
+#include "friend/api/picker_defaults.h"
+#include "friend/api/picker_friend_filter.h"
+#include "friend/api/picker_friend_order.h"
+#include "friend/api/picker_service_type_filter.h"
+#include "friend/api/picker_user_scope.h"
+#include "friend/api/picker_user_scope_group.h"
+#include "friend/api/picker_users.h"
+#include "platform/sdk/common/sdk_error.h"
+
+namespace quoba::dudaruv {
+
+using PickerUsersCompletion = std::function<void(std::optional<PickerUsers>, Error)>;
+using PickerChatsCompletion = std::function<void(std::optional<PickerChats>, Error)>;
+using PickerChatMemberInfoCompletion =
+    std::function<void(std::optional<PickerChatMemberInfo>, Error)>;
+using PickerUserScopesCompletion =
+    std::function<void(std::optional<std::vector<PickerUserScope>>, Error)>;
+
+class PickerApi {
+ public:
+  static PickerApi& shared();
+
+  PickerApi(const PickerApi&) = delete;
+  PickerApi& operator=(const PickerApi&) = delete;
+
+  // The range a request's pick counts must lie in, and the counts assumed
+  // when a request gives none.
+  std::int64_t minPickableCount() const { return minPickableCount_; }                // 1
+  std::int64_t maxPickableCount() const { return maxPickableCount_; }                // 100
+  std::int64_t defaultMinPickableCount() const { return defaultMinPickableCount_; }  // 1
+  std::int64_t defaultMaxPickableCount() const { return defaultMaxPickableCount_; }  // 30
+
+  void pickerFriendsForDudaruv(std::optional<PickerFriendOrder> friendOrder,
+                               std::optional<PickerServiceTypeFilter> serviceTypeFilter,
+                               std::optional<PickerFriendFilter> friendFilter,
+                               std::optional<std::int64_t> limit,
+                               const std::optional<std::vector<std::string>>& countryCodeFilters,
+                               PickerUsersCompletion completion) const;
+
+  void pickerChats(const std::optional<std::vector<PickerChatFilter>>& filters,
+                   std::optional<std::int64_t> limit, PickerChatsCompletion completion) const;
+
+  void pickerChatMembers(std::int64_t chatId, PickerChatMemberInfoCompletion completion) const;
+
+  void pickerUsersScopesForDudaruv(PickerUserScopeGroup scopeGroup,
+                                   const std::vector<std::int64_t>& targetIds,
+                                   PickerUserScopesCompletion completion) const;
+
+ private:
+  PickerApi() = default;
+
+  // The logging flag of every picker request.
+  bool shouldLogging() const { return true; }
+
+  const std::int64_t minPickableCount_ = 1;
+  const std::int64_t maxPickableCount_ = 100;
+  const std::int64_t defaultMinPickableCount_ = kDefaultMinPickableCount;
+  const std::int64_t defaultMaxPickableCount_ = kDefaultMaxPickableCount;
+};
+
+}  // namespace quoba::dudaruv
+
+#endif  // FRIEND_API_PICKER_API_H_

@@ -1,0 +1,38 @@
+#include "friend/api/picker_friend.h"
+
+#include <utility>
+
+
+namespace quoba::dudaruv {
+
+std::optional<PickerFriend> PickerFriend::decode(KeyedReader& in) {
+  PickerFriend out;
+  in.lenient("id", out.id);
+  in.lenient("serviceUserId", out.serviceUserId);
+  in.required("uuid", out.uuid);
+  in.lenient("appRegistered", out.appRegistered);
+  in.lenient("profileNickname", out.profileNickname);
+  in.lenient("profileThumbnailImage", out.profileThumbnailImage);
+  in.lenient("peltoOs", out.peltoOs);
+  in.lenient("allowedMsg", out.allowedMsg);
+  in.lenient("relation", out.relation);
+  in.lenient("favorite", out.favorite);
+  in.lenient("ageFiltered", out.ageFiltered);
+  return in.result(std::move(out));
+}
+
+void PickerFriend::encode(KeyedWriter& out) const {
+  out.write("id", id);
+  out.write("serviceUserId", serviceUserId);
+  out.write("uuid", uuid);
+  out.write("appRegistered", appRegistered);
+  out.write("profileNickname", profileNickname);
+  out.write("profileThumbnailImage", profileThumbnailImage);
+  out.write("peltoOs", peltoOs);
+  out.write("allowedMsg", allowedMsg);
+  out.write("relation", relation);
+  out.write("favorite", favorite);
+  out.write("ageFiltered", ageFiltered);
+}
+
+}  // namespace quoba::dudaruv

@@ -1,0 +1,31 @@
+#include "platform/uikit/bezier_path.h"
+
+#include <gtest/gtest.h>
+
+namespace uikit {
+namespace {
+
+TEST(UIBezierPathTest, BuildsTransformsAndMeasuresOutlines) {
+  UIBezierPath path;
+  path.addLine({4, 4});  // without a current point: starts a sub-path
+  path.addCurve({8, 0}, {4, -2}, {10, 2});
+  path.close();
+  ASSERT_EQ(path.elements().size(), 3u);
+  EXPECT_EQ(path.elements()[0].type, UIBezierPath::ElementType::moveTo);
+  EXPECT_EQ(path.currentPoint(), (CGPoint{4, 4}));
+  EXPECT_EQ(path.bounds(), CGRect(4, -2, 6, 6));  // control points included
+  path.apply(CGAffineTransform::scale(0.5, 0.5));
+  EXPECT_EQ(path.bounds(), CGRect(2, -1, 3, 3));
+  EXPECT_EQ(path.elements()[1].points[2], (CGPoint{4, 0}));
+
+  EXPECT_EQ(UIBezierPath::ovalIn(CGRect(0, 0, 384, 200)).bounds(), CGRect(0, 0, 384, 200));
+  EXPECT_EQ(UIBezierPath::rect(CGRect(1, 2, 3, 4)).elements().size(), 5u);
+  const UIBezierPath rounded = UIBezierPath::roundedRect(CGRect(0, 0, 40, 20), 50);
+  EXPECT_EQ(rounded.bounds(), CGRect(0, 0, 40, 20));  // radius limited to 10
+  EXPECT_EQ(rounded.elements()[0].points[0], (CGPoint{10, 0}));
+  EXPECT_TRUE(UIBezierPath().isEmpty());
+  EXPECT_EQ(UIBezierPath().bounds(), CGRect());
+}
+
+}  // namespace
+}  // namespace uikit

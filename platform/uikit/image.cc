@@ -1,0 +1,288 @@
+#include "platform/uikit/image.h"
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstdio>
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+namespace uikit {
+namespace {
+
+constexpr int kChannels = 4;
+// libpng may buffer ancillary chunks (text, profiles); none of ours needs more.
+constexpr png_alloc_size_t kMaxPngChunkBytes = 1024 * 1024;
+constexpr png_uint_32 kMaxPngChunksCached = 256;
+constexpr int kMaxFilledSide = 4096;
+
+bool withinPixelCap(std::uint64_t width, std::uint64_t height) {
+  return width > 0 && height > 0 &&
+         width * height <= static_cast<std::uint64_t>(UIImage::kMaxPixels);
+}
+
+// ---- PNG ----
+//
+// libpng reports a fatal error by longjmp back to the setjmp of the running
+// step. The steps below therefore keep every object with a destructor in
+// PngDecode, which outlives them, and hold only trivial locals themselves.
+
+struct PngDecode {
+  const foundation::Data* bytes = nullptr;
+  std::size_t offset = 0;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  std::vector<std::uint8_t> pixels;
+  std::vector<png_bytep> rows;
+
+  ~PngDecode() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+void pngReadBytes(png_structp png, png_bytep out, png_size_t count) {
+  auto* decode = static_cast<PngDecode*>(png_get_io_ptr(png));
+  if (count > decode->bytes->size() - decode->offset) png_error(png, "truncated");
+  std::memcpy(out, decode->bytes->data() + decode->offset, count);
+  decode->offset += count;
+}
+
+// Errors end the decode silently; warnings are ignored.
+void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngWarning(png_structp, png_const_charp) {}
+
+// Reads the header and sets up conversion to 8-bit RGBA.
+bool pngReadHeader(PngDecode& decode) {
+  if (setjmp(png_jmpbuf(decode.png))) return false;
+  png_set_user_limits(decode.png, UIImage::kMaxPixels, UIImage::kMaxPixels);
+  png_set_chunk_malloc_max(decode.png, kMaxPngChunkBytes);
+  png_set_chunk_cache_max(decode.png, kMaxPngChunksCached);
+  png_set_read_fn(decode.png, &decode, pngReadBytes);
+  png_read_info(decode.png, decode.info);
+
+  decode.width = png_get_image_width(decode.png, decode.info);
+  decode.height = png_get_image_height(decode.png, decode.info);
+  if (!withinPixelCap(decode.width, decode.height)) return false;
+
+  const int colorType = png_get_color_type(decode.png, decode.info);
+  png_set_expand(decode.png);  // palette to RGB, small greys to 8 bits, tRNS to alpha
+  png_set_strip_16(decode.png);
+  if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) {
+    png_set_gray_to_rgb(decode.png);
+  }
+  if (!(colorType & PNG_COLOR_MASK_ALPHA) &&
+      !png_get_valid(decode.png, decode.info, PNG_INFO_tRNS)) {
+    png_set_add_alpha(decode.png, 0xFF, PNG_FILLER_AFTER);
+  }
+  png_set_interlace_handling(decode.png);
+  png_read_update_info(decode.png, decode.info);
+  return png_get_rowbytes(decode.png, decode.info) ==
+         static_cast<png_size_t>(decode.width) * kChannels;
+}
+
+bool pngReadPixels(PngDecode& decode) {
+  if (setjmp(png_jmpbuf(decode.png))) return false;
+  png_read_image(decode.png, decode.rows.data());
+  png_read_end(decode.png, nullptr);
+  return true;
+}
+
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+std::optional<Bitmap> decodePng(const foundation::Data& bytes) {
+  PngDecode decode;
+  decode.bytes = &bytes;
+  decode.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+  if (decode.png == nullptr) return std::nullopt;
+  decode.info = png_create_info_struct(decode.png);
+  if (decode.info == nullptr || !pngReadHeader(decode)) return std::nullopt;
+
+  const std::size_t stride = static_cast<std::size_t>(decode.width) * kChannels;
+  decode.pixels.resize(stride * decode.height);
+  decode.rows.resize(decode.height);
+  for (png_uint_32 y = 0; y < decode.height; ++y) {
+    decode.rows[y] = decode.pixels.data() + stride * y;
+  }
+  if (!pngReadPixels(decode)) return std::nullopt;
+  return Bitmap{static_cast<int>(decode.width), static_cast<int>(decode.height),
+                std::move(decode.pixels)};
+}
+
+// ---- JPEG ----
+//
+// Same discipline as for PNG: libjpeg's fatal errors longjmp back into the
+// running step, whose state lives in JpegDecode.
+
+struct JpegError {
+  jpeg_error_mgr manager;  // first, so the library's pointer converts back
+  std::jmp_buf jump;
+  bool truncated;
+};
+
+struct JpegDecode {
+  jpeg_decompress_struct info;
+  JpegError error;
+
+  JpegDecode() {
+    std::memset(&info, 0, sizeof info);
+    std::memset(&error, 0, sizeof error);
+  }
+  // Safe also when creation never happened: the memory manager is then null.
+  ~JpegDecode() { jpeg_destroy_decompress(&info); }
+};
+
+void jpegErrorExit(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+// Warnings are dropped, except that running out of data, in the file or in
+// a segment, marks the image as truncated: libjpeg would otherwise pad the
+// missing rows with grey.
+void jpegEmitMessage(j_common_ptr info, int level) {
+  if (level < 0 &&
+      (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER)) {
+    reinterpret_cast<JpegError*>(info->err)->truncated = true;
+  }
+}
+
+void jpegOutputMessage(j_common_ptr) {}
+
+bool jpegReadHeader(JpegDecode& decode, const foundation::Data& bytes) {
+  decode.info.err = jpeg_std_error(&decode.error.manager);
+  decode.error.manager.error_exit = jpegErrorExit;
+  decode.error.manager.emit_message = jpegEmitMessage;
+  decode.error.manager.output_message = jpegOutputMessage;
+  if (setjmp(decode.error.jump)) return false;
+  jpeg_create_decompress(&decode.info);
+  jpeg_mem_src(&decode.info, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&decode.info, TRUE);
+  if (!withinPixelCap(decode.info.image_width, decode.info.image_height)) return false;
+  decode.info.out_color_space = JCS_EXT_RGBA;
+  jpeg_start_decompress(&decode.info);
+  return decode.info.output_components == kChannels &&
+         withinPixelCap(decode.info.output_width, decode.info.output_height);
+}
+
+bool jpegReadPixels(JpegDecode& decode, std::uint8_t* pixels) {
+  if (setjmp(decode.error.jump)) return false;
+  const std::size_t stride = static_cast<std::size_t>(decode.info.output_width) * kChannels;
+  while (decode.info.output_scanline < decode.info.output_height) {
+    JSAMPROW row = pixels + stride * decode.info.output_scanline;
+    jpeg_read_scanlines(&decode.info, &row, 1);
+  }
+  jpeg_finish_decompress(&decode.info);
+  return !decode.error.truncated;
+}
+
+std::optional<Bitmap> decodeJpeg(const foundation::Data& bytes) {
+  JpegDecode decode;
+  if (!jpegReadHeader(decode, bytes)) return std::nullopt;
+  Bitmap bitmap;
+  bitmap.width = static_cast<int>(decode.info.output_width);
+  bitmap.height = static_cast<int>(decode.info.output_height);
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * kChannels);
+  if (!jpegReadPixels(decode, bitmap.pixels.data())) return std::nullopt;
+  return bitmap;
+}
+
+bool isPng(const foundation::Data& bytes) {
+  return bytes.size() >= 8 &&
+         png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+}
+
+bool isJpeg(const foundation::Data& bytes) {
+  return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+         static_cast<unsigned char>(bytes[1]) == 0xD8 &&
+         static_cast<unsigned char>(bytes[2]) == 0xFF;
+}
+
+// 2 or 3 for "name@2x.ext" / "name@3x.ext", else 1.
+double scaleFromFileName(const std::filesystem::path& path) {
+  const std::string stem = path.stem().string();
+  if (stem.ends_with("@2x")) return 2;
+  if (stem.ends_with("@3x")) return 3;
+  return 1;
+}
+
+std::uint8_t toByte(double component) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(component, 0.0, 1.0) * 255));
+}
+
+int filledSide(double points, double scale) {
+  const double pixels = points * scale;
+  if (!std::isfinite(pixels) || pixels < 1) return 1;
+  return static_cast<int>(std::min<double>(std::lround(pixels), kMaxFilledSide));
+}
+
+}  // namespace
+
+UIImage::UIImage(int width, int height, std::shared_ptr<const std::vector<std::uint8_t>> pixels,
+                 double scale)
+    : width_(width), height_(height), pixels_(std::move(pixels)), scale_(scale) {}
+
+std::optional<UIImage> UIImage::decode(const foundation::Data& bytes, double scale) {
+  if (!std::isfinite(scale) || scale <= 0 || bytes.size() > kMaxBytes) return std::nullopt;
+  std::optional<Bitmap> bitmap;
+  if (isPng(bytes)) {
+    bitmap = decodePng(bytes);
+  } else if (isJpeg(bytes)) {
+    bitmap = decodeJpeg(bytes);
+  }
+  if (!bitmap) return std::nullopt;
+  return UIImage(bitmap->width, bitmap->height,
+                 std::make_shared<const std::vector<std::uint8_t>>(std::move(bitmap->pixels)),
+                 scale);
+}
+
+std::optional<UIImage> UIImage::contentsOfFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  foundation::Data bytes(kMaxBytes + 1, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (file.bad()) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  if (bytes.size() > kMaxBytes) return std::nullopt;
+  return decode(bytes, scaleFromFileName(path));
+}
+
+UIImage UIImage::filled(const UIColor& color, CGSize size, double scale) {
+  if (!std::isfinite(scale) || scale <= 0) scale = 1;
+  const int width = filledSide(size.width, scale);
+  const int height = filledSide(size.height, scale);
+  const UIColor resolved = color.resolvedColor({UIUserInterfaceStyle::light});
+  const std::uint8_t pixel[kChannels] = {toByte(resolved.red()), toByte(resolved.green()),
+                                         toByte(resolved.blue()), toByte(resolved.alpha())};
+  auto pixels = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(width) *
+                                                            height * kChannels);
+  for (std::size_t i = 0; i < pixels->size(); i += kChannels) {
+    std::memcpy(pixels->data() + i, pixel, kChannels);
+  }
+  return UIImage(width, height, std::move(pixels), scale);
+}
+
+CGSize UIImage::size() const { return {width_ / scale_, height_ / scale_}; }
+
+UIImage UIImage::withRenderingMode(UIImageRenderingMode mode) const {
+  UIImage image = *this;
+  image.renderingMode_ = mode;
+  return image;
+}
+
+}  // namespace uikit

@@ -1,0 +1,71 @@
+// UIImage: a decoded bitmap with a scale and a rendering mode. A value whose
+// pixels are shared between copies and never change; safe on any thread.
+//
+// Decoding takes PNG (libpng) and JPEG (libjpeg) only, within kMaxBytes of
+// input and kMaxPixels of output, so a hostile file cannot exhaust memory;
+// anything else yields no image, never an exception or a crash.
+#ifndef PLATFORM_UIKIT_IMAGE_H_
+#define PLATFORM_UIKIT_IMAGE_H_
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/json.h"
+#include "platform/uikit/color.h"
+#include "platform/uikit/geometry.h"
+
+namespace uikit {
+
+// How a view draws the image: as it is, or as a mask filled with the tint
+// colour. `automatic` draws as it is.
+enum class UIImageRenderingMode { automatic, alwaysOriginal, alwaysTemplate };
+
+class UIImage {
+ public:
+  static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
+  static constexpr std::int64_t kMaxPixels = 4096 * 4096;
+
+  // PNG or JPEG bytes at `scale` pixels per point; none for any other
+  // format, a damaged or truncated file, or a scale that is not positive.
+  static std::optional<UIImage> decode(const foundation::Data& bytes, double scale = 1);
+  // A PNG or JPEG file; the scale comes from an "@2x" or "@3x" suffix of the
+  // file's base name ("icon@2x.png"), else 1.
+  static std::optional<UIImage> contentsOfFile(const std::string& path);
+  // An image of `size` points filled with `color` (resolved for the light
+  // appearance when dynamic). Each side is at least one and at most 4096
+  // pixels; a scale that is not positive counts as 1.
+  static UIImage filled(const UIColor& color, CGSize size = {1, 1}, double scale = 1);
+
+  CGSize size() const;  // in points: pixels / scale
+  double scale() const { return scale_; }
+  int pixelWidth() const { return width_; }
+  int pixelHeight() const { return height_; }
+  // Straight (not premultiplied) RGBA, 8 bits a channel, rows top to bottom.
+  const std::vector<std::uint8_t>& rgba() const { return *pixels_; }
+
+  UIImageRenderingMode renderingMode() const { return renderingMode_; }
+  UIImage withRenderingMode(UIImageRenderingMode mode) const;
+
+  // True when both share the same decoded pixels and draw alike.
+  bool operator==(const UIImage& other) const {
+    return pixels_ == other.pixels_ && scale_ == other.scale_ &&
+           renderingMode_ == other.renderingMode_;
+  }
+
+ private:
+  UIImage(int width, int height, std::shared_ptr<const std::vector<std::uint8_t>> pixels,
+          double scale);
+
+  int width_;
+  int height_;
+  std::shared_ptr<const std::vector<std::uint8_t>> pixels_;
+  double scale_;
+  UIImageRenderingMode renderingMode_ = UIImageRenderingMode::automatic;
+};
+
+}  // namespace uikit
+
+#endif  // PLATFORM_UIKIT_IMAGE_H_

@@ -1,0 +1,256 @@
+#include "platform/uikit/image.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+// clang-format off
+#include <jpeglib.h>
+// clang-format on
+
+namespace uikit {
+namespace {
+
+using Pixels = std::vector<std::uint8_t>;
+
+// Encodes pixels in one of libpng's simplified formats.
+foundation::Data encodePng(int width, int height, png_uint_32 format, const void* pixels,
+                           const void* colormap = nullptr, int colormapEntries = 0) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = width;
+  image.height = height;
+  image.format = format;
+  image.colormap_entries = colormapEntries;
+  png_alloc_size_t size = 0;
+  EXPECT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels, 0, colormap));
+  foundation::Data bytes(size, '\0');
+  EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels, 0, colormap));
+  bytes.resize(size);
+  return bytes;
+}
+
+foundation::Data encodeJpeg(int width, int height, J_COLOR_SPACE space, const Pixels& pixels) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr error{};
+  info.err = jpeg_std_error(&error);
+  jpeg_create_compress(&info);
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &out, &size);
+  info.image_width = width;
+  info.image_height = height;
+  info.input_components = space == JCS_GRAYSCALE ? 1 : 3;
+  info.in_color_space = space;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  const int stride = width * info.input_components;
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<std::uint8_t*>(pixels.data()) + stride * info.next_scanline;
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  foundation::Data bytes(reinterpret_cast<char*>(out), size);
+  jpeg_destroy_compress(&info);
+  std::free(out);
+  return bytes;
+}
+
+// A 1-bit grey PNG of any size, written row by row so that even a huge
+// image stays a small file.
+foundation::Data encodeHugeBlankPng(png_uint_32 width, png_uint_32 height) {
+  foundation::Data bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &bytes,
+      [](png_structp p, png_bytep data, png_size_t n) {
+        static_cast<foundation::Data*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
+      },
+      nullptr);
+  png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  Pixels row((width + 7) / 8, 0);
+  for (png_uint_32 y = 0; y < height; ++y) png_write_row(png, row.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+const Pixels kTwoByTwo = {255, 0, 0,   255, 0,  255, 0,  128,   // red, half-clear green
+                          0,   0, 255, 0,   10, 20,  30, 255};  // clear blue, dark grey
+
+TEST(UIImageTest, PngRoundTripKeepsStraightRgba) {
+  const std::optional<UIImage> image =
+      UIImage::decode(encodePng(2, 2, PNG_FORMAT_RGBA, kTwoByTwo.data()), 2);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->pixelWidth(), 2);
+  EXPECT_EQ(image->pixelHeight(), 2);
+  EXPECT_EQ(image->scale(), 2);
+  EXPECT_EQ(image->size(), (CGSize{1, 1}));
+  EXPECT_EQ(image->rgba(), kTwoByTwo);
+  EXPECT_EQ(image->renderingMode(), UIImageRenderingMode::automatic);
+}
+
+TEST(UIImageTest, PngColourTypesBecomeRgba) {
+  const std::uint8_t grey[] = {0, 200};
+  const std::uint8_t greyAlpha[] = {90, 0, 90, 255};
+  const std::uint8_t rgb[] = {1, 2, 3, 4, 5, 6};
+  const std::uint8_t indices[] = {1, 0};
+  const std::uint8_t palette[] = {0, 0, 255, 250, 198, 0};
+  const std::uint8_t paletteAlpha[] = {0, 0, 255, 0, 250, 198, 0, 255};
+  const std::uint16_t deepGrey[] = {0xFFFF, 0};
+  struct Case {
+    const char* name;
+    foundation::Data bytes;
+    Pixels expected;
+  };
+  const Case cases[] = {
+      {"grey", encodePng(2, 1, PNG_FORMAT_GRAY, grey), {0, 0, 0, 255, 200, 200, 200, 255}},
+      {"grey+alpha", encodePng(2, 1, PNG_FORMAT_GA, greyAlpha), {90, 90, 90, 0, 90, 90, 90, 255}},
+      {"rgb", encodePng(2, 1, PNG_FORMAT_RGB, rgb), {1, 2, 3, 255, 4, 5, 6, 255}},
+      {"palette",
+       encodePng(2, 1, PNG_FORMAT_RGB_COLORMAP, indices, palette, 2),
+       {250, 198, 0, 255, 0, 0, 255, 255}},
+      {"palette+alpha",
+       encodePng(2, 1, PNG_FORMAT_RGBA_COLORMAP, indices, paletteAlpha, 2),
+       {250, 198, 0, 255, 0, 0, 255, 0}},
+      {"16-bit grey",
+       encodePng(2, 1, PNG_FORMAT_LINEAR_Y, deepGrey),
+       {255, 255, 255, 255, 0, 0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<UIImage> image = UIImage::decode(c.bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->rgba(), c.expected);
+  }
+}
+
+TEST(UIImageTest, JpegDecodesColourAndGrey) {
+  const Pixels orange(8 * 8 * 3, 0);
+  Pixels rgb = orange;
+  for (std::size_t i = 0; i < rgb.size(); i += 3) {
+    rgb[i] = 250;
+    rgb[i + 1] = 198;
+  }
+  const std::optional<UIImage> colour = UIImage::decode(encodeJpeg(8, 8, JCS_RGB, rgb));
+  ASSERT_TRUE(colour);
+  EXPECT_EQ(colour->pixelWidth(), 8);
+  EXPECT_NEAR(colour->rgba()[0], 250, 4);
+  EXPECT_NEAR(colour->rgba()[1], 198, 4);
+  EXPECT_NEAR(colour->rgba()[2], 0, 4);
+  EXPECT_EQ(colour->rgba()[3], 255);
+
+  const std::optional<UIImage> grey =
+      UIImage::decode(encodeJpeg(4, 2, JCS_GRAYSCALE, Pixels(8, 128)));
+  ASSERT_TRUE(grey);
+  EXPECT_EQ(grey->size(), (CGSize{4, 2}));
+  EXPECT_NEAR(grey->rgba()[0], 128, 2);
+  EXPECT_EQ(grey->rgba()[0], grey->rgba()[2]);
+}
+
+TEST(UIImageTest, DamagedOrForeignInputGivesNoImage) {
+  const foundation::Data png = encodePng(2, 2, PNG_FORMAT_RGBA, kTwoByTwo.data());
+  const foundation::Data jpeg = encodeJpeg(16, 16, JCS_GRAYSCALE, Pixels(256, 7));
+  foundation::Data badCrc = png;
+  badCrc[29] ^= 0x55;  // inside the IHDR chunk's CRC
+  foundation::Data badJpegBody = jpeg;
+  for (std::size_t i = jpeg.size() / 2; i < jpeg.size() - 2; ++i) badJpegBody[i] = '\xFF';
+  const std::pair<const char*, foundation::Data> cases[] = {
+      {"empty", ""},
+      {"text", "not an image at all"},
+      {"png signature only", png.substr(0, 8)},
+      {"png cut in the middle", png.substr(0, png.size() / 2)},
+      {"png without its end", png.substr(0, png.size() - 12)},
+      {"png with a bad checksum", badCrc},
+      {"jpeg start only", jpeg.substr(0, 3)},
+      {"jpeg cut in the middle", jpeg.substr(0, jpeg.size() / 2)},
+      {"jpeg with garbage data", badJpegBody},
+      {"gif", "GIF89a\x01\x00\x01\x00\x00\x00\x00;"},
+  };
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(UIImage::decode(bytes));
+  }
+  EXPECT_FALSE(UIImage::decode(png, 0));
+  EXPECT_FALSE(UIImage::decode(png, -1));
+}
+
+TEST(UIImageTest, InputAndPixelCapsAreEnforced) {
+  // Bytes after the end of a PNG are ignored, so only the input cap can
+  // tell these two apart.
+  foundation::Data padded = encodePng(2, 2, PNG_FORMAT_RGBA, kTwoByTwo.data());
+  padded.resize(UIImage::kMaxBytes, '\0');
+  EXPECT_TRUE(UIImage::decode(padded));
+  padded.push_back('\0');
+  EXPECT_FALSE(UIImage::decode(padded));
+
+  // A well-formed but too large picture: 4097 x 4097 pixels.
+  EXPECT_FALSE(UIImage::decode(encodeHugeBlankPng(4097, 4097)));
+  EXPECT_TRUE(UIImage::decode(encodeHugeBlankPng(4096, 1)));
+}
+
+class UIImageFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ =
+        std::filesystem::temp_directory_path() / ("uikit_image_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string write(const std::string& name, const foundation::Data& bytes) {
+    const std::string path = (folder_ / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(UIImageFileTest, ScaleComesFromTheFileName) {
+  const foundation::Data png = encodePng(2, 2, PNG_FORMAT_RGBA, kTwoByTwo.data());
+  const std::pair<const char*, double> cases[] = {
+      {"icon.png", 1}, {"icon@2x.png", 2}, {"icon@3x.png", 3}, {"icon@4x.png", 1}, {"@2x", 2}};
+  for (const auto& [name, scale] : cases) {
+    SCOPED_TRACE(name);
+    const std::optional<UIImage> image = UIImage::contentsOfFile(write(name, png));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->scale(), scale);
+    EXPECT_EQ(image->size().width, 2 / scale);
+  }
+  EXPECT_FALSE(UIImage::contentsOfFile((folder_ / "missing.png").string()));
+  EXPECT_FALSE(UIImage::contentsOfFile(folder_.string()));
+  EXPECT_FALSE(UIImage::contentsOfFile(write("broken.png", png.substr(0, 20))));
+}
+
+TEST(UIImageTest, FilledImagesAndRenderingMode) {
+  const UIColor dynamic = UIColor::dynamic(UIColor::rgb255(250, 198, 0), UIColor::black());
+  const UIImage image = UIImage::filled(dynamic, {3, 2}, 2);
+  EXPECT_EQ(image.pixelWidth(), 6);
+  EXPECT_EQ(image.pixelHeight(), 4);
+  EXPECT_EQ(image.size(), (CGSize{3, 2}));
+  EXPECT_EQ(image.rgba().size(), 6u * 4 * 4);
+  EXPECT_EQ(Pixels(image.rgba().end() - 4, image.rgba().end()), (Pixels{250, 198, 0, 255}));
+
+  const UIImage dot = UIImage::filled(UIColor::clear(), {0, -5}, 0);
+  EXPECT_EQ(dot.pixelWidth(), 1);
+  EXPECT_EQ(dot.pixelHeight(), 1);
+  EXPECT_EQ(dot.scale(), 1);
+
+  const UIImage tinted = image.withRenderingMode(UIImageRenderingMode::alwaysTemplate);
+  EXPECT_EQ(tinted.renderingMode(), UIImageRenderingMode::alwaysTemplate);
+  EXPECT_EQ(image.renderingMode(), UIImageRenderingMode::automatic);
+  EXPECT_NE(tinted, image);
+  EXPECT_EQ(tinted.withRenderingMode(UIImageRenderingMode::automatic), image);
+  EXPECT_NE(UIImage::filled(UIColor::black()), UIImage::filled(UIColor::black()));
+}
+
+}  // namespace
+}  // namespace uikit

@@ -1,0 +1,79 @@
+#include "platform/uikit/text_measurer.h"
+
+#include <cmath>
+#include <mutex>
+#include <utility>
+
+#include "platform/foundation/utf8.h"
+#include "platform/uikit/fake_text_measurer.h"
+
+namespace uikit {
+namespace {
+
+constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";
+
+// Length of the sequence that `lead` begins; 0 for a byte that begins none.
+std::size_t sequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// `text` with each byte that begins no well-formed sequence replaced by
+// U+FFFD and NUL characters dropped.
+std::string wellFormed(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t length = sequenceLength(static_cast<unsigned char>(text[i]));
+    const std::string_view sequence = text.substr(i, length);
+    if (length == 0 || sequence.size() < length || !foundation::isValidUtf8(sequence)) {
+      result += kReplacementCharacter;
+      ++i;
+      continue;
+    }
+    if (sequence[0] != '\0') result += sequence;
+    i += length;
+  }
+  return result;
+}
+
+std::mutex& currentMutex() {
+  static std::mutex* const mutex = new std::mutex();
+  return *mutex;
+}
+
+std::shared_ptr<const TextMeasurer>& currentSlot() {
+  static auto* const slot = new std::shared_ptr<const TextMeasurer>();
+  return *slot;
+}
+
+}  // namespace
+
+TextMeasurement TextMeasurer::measure(std::string_view text, const UIFont& font, double maxWidth,
+                                      std::int64_t numberOfLines,
+                                      NSLineBreakMode lineBreakMode) const {
+  if (!(font.pointSize() > 0)) return {};
+  const std::string valid = wellFormed(text);
+  if (valid.empty()) return {};
+  if (!std::isfinite(maxWidth) || !(maxWidth > 0)) maxWidth = kUnlimitedWidth;
+  if (numberOfLines < 0) numberOfLines = 0;
+  return measureText(valid, font, maxWidth, numberOfLines, lineBreakMode);
+}
+
+std::shared_ptr<const TextMeasurer> TextMeasurer::current() {
+  std::lock_guard<std::mutex> lock(currentMutex());
+  std::shared_ptr<const TextMeasurer>& slot = currentSlot();
+  if (slot == nullptr) slot = std::make_shared<FakeTextMeasurer>();
+  return slot;
+}
+
+void TextMeasurer::setCurrent(std::shared_ptr<const TextMeasurer> measurer) {
+  std::lock_guard<std::mutex> lock(currentMutex());
+  currentSlot() = std::move(measurer);
+}
+
+}  // namespace uikit
