@@ -2,7 +2,9 @@
 // platform server embedded in the process (127.0.0.1, ephemeral port):
 // starts the SDK with an app key, a token and a host set pointing at that
 // server, reads and stores the server phase, prints the host set of each
-// phase, and makes one real request, printing the decoded reply.
+// phase, and makes one real request, printing the decoded reply. It also
+// draws a few of the picker's views into PNG files in the working directory
+// (demo_pictures.h).
 //
 // The stored phase goes to QUOBA_DEFAULTS_PATH when it is set, else to
 // "demo-defaults.json" in the working directory, so the demo never touches
@@ -19,6 +21,7 @@
 #include "common/hosts_for_phase.h"
 #include "common/phase.h"
 #include "common/properties.h"
+#include "demo/demo_pictures.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/api.h"
@@ -29,6 +32,11 @@
 #include "platform/sdk/common/urls.h"
 #include "testing/fake_platform_server.h"
 #include "testing/platform_fixtures.h"
+
+// Fontconfig's process-wide default configuration, which Pango loads when
+// the pictures' text is measured and drawn, is never freed; it is not ours to
+// free, so the leak checker of sanitizer builds is told to pass over it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace {
 
@@ -124,5 +132,12 @@ int main() {
     std::cerr << "demo: no reply in time\n";
   }
   server.stop();
+
+  const auto pictures = dudaruv_demo::writeDemoPictures(".");
+  if (!pictures) {
+    std::cerr << "demo: could not draw the pictures\n";
+    return 1;
+  }
+  for (const std::string& path : *pictures) std::cout << "wrote " << path << "\n";
   return status;
 }

@@ -20,6 +20,11 @@ std::optional<std::vector<std::string>>& testOverride() {
   return languages;
 }
 
+std::optional<std::string>& currentOverride() {
+  static std::optional<std::string> identifier;
+  return identifier;
+}
+
 // "ko_KR.UTF-8", "ko-KR", "ko@euro" -> "ko"; none when not 2 or 3 letters.
 std::optional<std::string> languageCode(std::string_view entry) {
   const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
@@ -74,6 +79,31 @@ std::vector<std::string> fromEnvironment() {
   return languages;
 }
 
+// "ko_KR.UTF-8@euro" -> "ko_KR", "en-US" -> "en_US"; "" when the entry has
+// no language code ("C", "POSIX"). The region is kept only when it is two
+// letters or three digits.
+std::string localeIdentifier(std::string_view entry) {
+  const std::optional<std::string> language = languageCode(entry);
+  if (!language) return {};
+  std::string identifier = *language;
+  entry = entry.substr(0, entry.find_first_of(".@"));
+  const std::size_t separator = entry.find_first_of("_-");
+  if (separator == std::string_view::npos) return identifier;
+  std::string_view region = entry.substr(separator + 1);
+  region = region.substr(0, region.find_first_of("_-"));
+  const bool letters = region.size() == 2 && std::all_of(region.begin(), region.end(), [](char c) {
+                         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                       });
+  const bool digits = region.size() == 3 && std::all_of(region.begin(), region.end(), [](char c) {
+                        return c >= '0' && c <= '9';
+                      });
+  if (!letters && !digits) return identifier;
+  identifier += '_';
+  for (const char c : region)
+    identifier += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  return identifier;
+}
+
 }  // namespace
 
 std::vector<std::string> Locale::preferredLanguages() {
@@ -93,6 +123,28 @@ std::vector<std::string> Locale::preferredLanguages() {
 void Locale::setPreferredLanguagesForTesting(std::optional<std::vector<std::string>> languages) {
   std::lock_guard<std::mutex> lock(overrideMutex());
   testOverride() = std::move(languages);
+}
+
+std::string Locale::currentIdentifier() {
+  {
+    std::lock_guard<std::mutex> lock(overrideMutex());
+    if (currentOverride()) return localeIdentifier(*currentOverride());
+  }
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const std::string_view value = environment(name); !value.empty()) {
+      return localeIdentifier(value);
+    }
+  }
+  return {};
+}
+
+std::optional<std::string> Locale::currentLanguageCode() {
+  return languageCode(currentIdentifier());
+}
+
+void Locale::setCurrentForTesting(std::optional<std::string> identifier) {
+  std::lock_guard<std::mutex> lock(overrideMutex());
+  currentOverride() = std::move(identifier);
 }
 
 }  // namespace foundation

@@ -8,7 +8,13 @@
 // give "ko"); entries that are not two or three letters ("C", "POSIX") are
 // skipped, repeats dropped. When nothing remains the list is {"en"}.
 //
-// Tests may replace the list process-wide. Thread-safe.
+// The current locale is the first of LC_ALL, LC_MESSAGES and LANG that is
+// set and not empty, as an ICU-style identifier ("ko_KR.UTF-8@euro" gives
+// "ko_KR"); "C", "POSIX" and anything without a two- or three-letter
+// language give the root locale (the empty identifier) and no language code.
+//
+// Tests may replace the list and the current locale process-wide.
+// Thread-safe.
 #ifndef PLATFORM_FOUNDATION_LOCALE_H_
 #define PLATFORM_FOUNDATION_LOCALE_H_
 
@@ -26,6 +32,18 @@ class Locale {
   // Makes preferredLanguages() give `languages` (reduced the same way) until
   // called again; std::nullopt returns to the environment.
   static void setPreferredLanguagesForTesting(std::optional<std::vector<std::string>> languages);
+
+  // The current locale's identifier ("ko_KR"), or "" for the root locale.
+  static std::string currentIdentifier();
+
+  // The current locale's lower-case language code ("ko"); none for the root
+  // locale.
+  static std::optional<std::string> currentLanguageCode();
+
+  // Makes the current locale `identifier` (read the same way as the
+  // environment's value) until called again; std::nullopt returns to the
+  // environment.
+  static void setCurrentForTesting(std::optional<std::string> identifier);
 };
 
 }  // namespace foundation

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace foundation {
 namespace {
@@ -17,8 +19,9 @@ class LocaleTest : public ::testing::Test {
                                                "LC_MESSAGES", "LANG"};
 
   void SetUp() override {
-    // The test main pins a language for every test; these read the environment.
+    // The test main pins the languages for every test; these read the environment.
     Locale::setPreferredLanguagesForTesting(std::nullopt);
+    Locale::setCurrentForTesting(std::nullopt);
     for (const char* name : kVariables) {
       if (const char* value = std::getenv(name)) saved_[name] = value;
       ::unsetenv(name);
@@ -26,6 +29,7 @@ class LocaleTest : public ::testing::Test {
   }
   void TearDown() override {
     Locale::setPreferredLanguagesForTesting(std::nullopt);
+    Locale::setCurrentForTesting(std::nullopt);
     for (const char* name : kVariables) {
       const auto it = saved_.find(name);
       if (it == saved_.end()) {
@@ -74,6 +78,40 @@ TEST_F(LocaleTest, TestsCanReplaceTheList) {
   EXPECT_EQ(Locale::preferredLanguages(), (Languages{"en"}));
   Locale::setPreferredLanguagesForTesting(std::nullopt);
   EXPECT_EQ(Locale::preferredLanguages(), (Languages{"ko"}));
+}
+
+TEST_F(LocaleTest, CurrentLocaleComesFromTheEnvironment) {
+  const std::tuple<std::map<std::string, std::string>, std::string, std::optional<std::string>>
+      cases[] = {
+          {{}, "", std::nullopt},
+          {{{"LANG", "C.UTF-8"}}, "", std::nullopt},
+          {{{"LANG", "ko_KR.UTF-8"}}, "ko_KR", "ko"},
+          {{{"LANG", "en-us"}}, "en_US", "en"},
+          {{{"LANG", "es_419"}}, "es_419", "es"},
+          {{{"LANG", "de_DE@euro"}, {"LC_ALL", "ja_JP.eucJP"}}, "ja_JP", "ja"},
+          {{{"LANG", "fr_FR"}, {"LC_MESSAGES", "KO"}}, "ko", "ko"},
+          {{{"LANG", "sr_Latn_RS"}}, "sr", "sr"},
+          {{{"LANG", "../../etc"}}, "", std::nullopt},
+          // The preferred-languages list does not decide the current locale.
+          {{{"LANGUAGE", "ja"}, {"QUOBA_LANGUAGES", "ja"}, {"LANG", "ko_KR"}}, "ko_KR", "ko"},
+      };
+  for (const auto& [environment, identifier, language] : cases) {
+    set(environment);
+    SCOPED_TRACE(identifier);
+    EXPECT_EQ(Locale::currentIdentifier(), identifier);
+    EXPECT_EQ(Locale::currentLanguageCode(), language);
+  }
+}
+
+TEST_F(LocaleTest, TestsCanReplaceTheCurrentLocale) {
+  set({{"LANG", "ko_KR.UTF-8"}});
+  Locale::setCurrentForTesting("en-GB");
+  EXPECT_EQ(Locale::currentIdentifier(), "en_GB");
+  EXPECT_EQ(Locale::currentLanguageCode(), "en");
+  Locale::setCurrentForTesting("POSIX");
+  EXPECT_EQ(Locale::currentLanguageCode(), std::nullopt);
+  Locale::setCurrentForTesting(std::nullopt);
+  EXPECT_EQ(Locale::currentIdentifier(), "ko_KR");
 }
 
 }  // namespace

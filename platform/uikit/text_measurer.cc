@@ -21,9 +21,19 @@ std::size_t sequenceLength(unsigned char lead) {
   return 0;
 }
 
-// `text` with each byte that begins no well-formed sequence replaced by
-// U+FFFD and NUL characters dropped.
-std::string wellFormed(std::string_view text) {
+std::mutex& currentMutex() {
+  static std::mutex* const mutex = new std::mutex();
+  return *mutex;
+}
+
+std::shared_ptr<const TextMeasurer>& currentSlot() {
+  static auto* const slot = new std::shared_ptr<const TextMeasurer>();
+  return *slot;
+}
+
+}  // namespace
+
+std::string wellFormedText(std::string_view text) {
   std::string result;
   result.reserve(text.size());
   std::size_t i = 0;
@@ -41,23 +51,11 @@ std::string wellFormed(std::string_view text) {
   return result;
 }
 
-std::mutex& currentMutex() {
-  static std::mutex* const mutex = new std::mutex();
-  return *mutex;
-}
-
-std::shared_ptr<const TextMeasurer>& currentSlot() {
-  static auto* const slot = new std::shared_ptr<const TextMeasurer>();
-  return *slot;
-}
-
-}  // namespace
-
 TextMeasurement TextMeasurer::measure(std::string_view text, const UIFont& font, double maxWidth,
                                       std::int64_t numberOfLines,
                                       NSLineBreakMode lineBreakMode) const {
   if (!(font.pointSize() > 0)) return {};
-  const std::string valid = wellFormed(text);
+  const std::string valid = wellFormedText(text);
   if (valid.empty()) return {};
   if (!std::isfinite(maxWidth) || !(maxWidth > 0)) maxWidth = kUnlimitedWidth;
   if (numberOfLines < 0) numberOfLines = 0;

@@ -37,6 +37,11 @@
 
 namespace uikit {
 
+// `text` with each byte that begins no well-formed UTF-8 sequence replaced
+// by U+FFFD and NUL characters dropped: the text as every measurer measures
+// it and the renderer draws it.
+std::string wellFormedText(std::string_view text);
+
 enum class NSLineBreakMode { byWordWrapping, byTruncatingTail };
 
 struct TextMeasurement {

@@ -506,4 +506,8 @@ std::string UIView::layoutDescription() const {
   return text;
 }
 
+void UIView::draw(CGContext&, const CGRect&) const {}
+
+void UIView::describeAttributes(std::vector<std::pair<std::string, std::string>>&) const {}
+
 }  // namespace uikit

@@ -29,6 +29,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/uikit/color.h"
@@ -42,6 +43,7 @@
 
 namespace uikit {
 
+class CGContext;
 class UITouch;
 using UITouchSet = std::set<std::shared_ptr<UITouch>>;
 
@@ -225,6 +227,15 @@ class UIView : public LayoutItem {
   void setAccessibilityTraits(UIAccessibilityTraits traits) { accessibilityTraits_ = traits; }
   bool isAccessibilityElement() const { return isAccessibilityElement_; }
   void setIsAccessibilityElement(bool element) { isAccessibilityElement_ = element; }
+
+  // Drawing and description (renderer.h, describe.h). draw() paints the
+  // view's own content (text, image) within `rect`, its bounds, after the
+  // renderer has painted the background and before the subviews; the
+  // border is drawn last, above everything the view holds. The base draws
+  // nothing. describeAttributes() adds this view's
+  // own "name=value" pairs to its line of the tree dump; the base adds none.
+  virtual void draw(CGContext& context, const CGRect& rect) const;
+  virtual void describeAttributes(std::vector<std::pair<std::string, std::string>>& out) const;
 
   // LayoutItem.
   UIView* layoutOwningView() override { return this; }

@@ -23,6 +23,7 @@ class ResetProcessState : public ::testing::EmptyTestEventListener {
     foundation::MainQueue::shared().useVirtualClock();
     // Texts looked up by language do not depend on the machine's locale.
     foundation::Locale::setPreferredLanguagesForTesting(std::vector<std::string>{"en"});
+    foundation::Locale::setCurrentForTesting(std::string("en"));
   }
 };
 
