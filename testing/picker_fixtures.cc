@@ -172,6 +172,29 @@ ServerReply userScopes(const ReceivedRequest& request) {
   return ServerReply{200, reply.dump()};
 }
 
+// GET /v2/user/scopes: the signed-in user's consent to the asked scopes.
+ServerReply userConsents(const ReceivedRequest& request, const FixtureUserScopes& consents) {
+  const Json names = Json::parse(request.queryValue("scopes").value_or(""), nullptr, false);
+  if (!names.is_array() || names.empty()) return badRequest("invalid scopes");
+  Json scopes = Json::array();
+  for (const Json& name : names) {
+    if (!name.is_string()) return badRequest("invalid scopes");
+    const std::string id = name.get<std::string>();
+    bool agreed = false;
+    if (id == "profile_nickname" || id == "profile_image") {
+      agreed = true;
+    } else if (id == "friends") {
+      agreed = consents.friends;
+    } else if (id == "pelto_chats") {
+      agreed = consents.peltoChats;
+    } else {
+      return badRequest("invalid scopes");
+    }
+    scopes.push_back({{"id", id}, {"display_name", id}, {"agreed", agreed}, {"revocable", true}});
+  }
+  return ServerReply{200, Json{{"id", 1000}, {"scopes", scopes}}.dump()};
+}
+
 std::string image(std::int64_t id) {
   return "https://img.fixture.example/p/" + std::to_string(id) + ".png";
 }
@@ -569,6 +592,15 @@ void installPickerRoutes(FakePlatformServer& server, const FakeCredentials& cred
   server.route("GET", "/v1/api/pelto/members/sdk", user(chatMembers));
   server.route("GET", "/v2/user/scopes/sdk", [credentials](const ReceivedRequest& request) {
     return isAppRequest(request, credentials) ? userScopes(request) : unauthorizedApp();
+  });
+  installUserScopesRoute(server, credentials, FixtureUserScopes{});
+}
+
+void installUserScopesRoute(FakePlatformServer& server, const FakeCredentials& credentials,
+                            FixtureUserScopes consents) {
+  server.route("GET", "/v2/user/scopes", [credentials, consents](const ReceivedRequest& request) {
+    return isUserRequest(request, credentials) ? userConsents(request, consents)
+                                               : unauthorizedUser();
   });
 }
 

@@ -9,6 +9,7 @@
 //   GET /v1/api/pelto/chat/list/sdk  user route   "filter", "limit"
 //   GET /v1/api/pelto/members/sdk    user route   "chat_id"
 //   GET /v2/user/scopes/sdk          app-key      "scope_group", "target_ids"
+//   GET /v2/user/scopes              user route   "scopes"
 // A user route wants "Authorization: Bearer <access token>", the app-key
 // route "Authorization: QuobaAK <app key>"; anything else is a 401. A
 // parameter the platform would refuse is a 400; unknown parameters are
@@ -34,6 +35,11 @@
 //   chat_id        an id of the chat fixture; any other value is a 400.
 //   target_ids     a JSON array of integers; the reply has one entry per
 //                  listed id that has a consent fixture, in request order.
+//   scopes         a non-empty JSON array of scope names, each one of
+//                  "profile_nickname", "profile_image" (always agreed),
+//                  "friends", "pelto_chats" (as FixtureUserScopes says);
+//                  the reply is the signed-in user's ScopeInfo (id 1000)
+//                  with one entry per asked name, in request order.
 //
 // The fixture functions are pure and safe on any thread; the routes run on
 // the server's threads and keep no state.
@@ -133,8 +139,19 @@ foundation::Json generatedFriends(int count, std::uint64_t seed);
 // fixture, "display_all_profile" false and the page counts.
 foundation::Json pickerFriendsReply(const foundation::Json& friends);
 
-// The four routes above. Call after server.start().
+// The signed-in user's consent to the two scopes the tab picker needs.
+struct FixtureUserScopes {
+  bool friends = true;
+  bool peltoChats = true;
+};
+
+// The routes above, the user's scopes with both consents given. Call after
+// server.start().
 void installPickerRoutes(FakePlatformServer& server, const FakeCredentials& credentials);
+
+// Replaces the user's scopes route with one answering from `consents`.
+void installUserScopesRoute(FakePlatformServer& server, const FakeCredentials& credentials,
+                            FixtureUserScopes consents);
 
 }  // namespace quoba::testing
 

@@ -39,7 +39,6 @@ namespace quoba::dudaruv {
 using DudaruvUserCompletion = std::function<void(std::optional<DudaruvUser>, Error)>;
 using SignupCompletion = std::function<void(std::optional<std::int64_t>, Error)>;
 using AgeAuthInfoCompletion = std::function<void(std::optional<AgeAuthInfo>, Error)>;
-using ScopeInfoCompletion = std::function<void(std::optional<ScopeInfo>, Error)>;
 
 // Hands the account parameters (an empty map too) and the completion
 // unchanged to AuthController::shared(); the caller hears exactly what the

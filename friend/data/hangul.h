@@ -45,9 +45,10 @@ void appendChosungs(std::string_view text, std::string& out);
 bool containsHangulSyllable(std::string_view text);
 
 // Keeps the first half of the text's user-perceived characters (the count
-// divided by 2, rounded down) and replaces every later character, line
-// breaks included, with one "*". One character stays unchanged; three keep
-// the first and the last.
+// divided by 2, rounded down) and replaces every later character with one
+// "*". Positions count over the whole text: a line break counts as one and
+// is kept as it is. One character stays unchanged; three keep the first and
+// the last.
 std::string toMasking(std::string_view text);
 
 // The values of the text's ASCII code points (below 128), in order.

@@ -10,6 +10,8 @@ namespace quoba {
 class Paths {
  public:
   static constexpr std::string_view userMe() { return "/v2/user/me"; }
+  // The signed-in user's consent to the scopes asked for.
+  static constexpr std::string_view userScopes() { return "/v2/user/scopes"; }
   // The spelling is the SDK's public name and is kept as it is.
   static constexpr std::string_view defalutSharo() { return "/v2/api/sharo/default"; }
   static constexpr std::string_view scrapSharo() { return "/v2/api/sharo/scrap"; }

@@ -1,0 +1,156 @@
+// The picker data provider's costs outside the network: a friends reply
+// decoded and turned into sections, sorted and indexed; one search
+// keystroke over a large list; and the consent masking of many picks. The
+// fake transport answers at once, so the figures are the client's own work.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "friend/data/data_provider.h"
+#include "friend/data/search_query.h"
+#include "platform/foundation/json.h"
+#include "platform/foundation/locale.h"
+#include "platform/foundation/main_queue.h"
+#include "platform/sdk/auth/token_manager.h"
+#include "platform/sdk/common/quoba_sdk.h"
+#include "testing/fake_http_transport.h"
+#include "testing/picker_fixtures.h"
+
+namespace {
+
+using quoba::Error;
+using quoba::dudaruv::DataProvider;
+using quoba::dudaruv::PickerFriendRequestParams;
+using quoba::dudaruv::PickerUserScopeGroup;
+using quoba::dudaruv::PickerUserViewModel;
+using quoba::dudaruv::SelectedUsers;
+using quoba::dudaruv::UsersBySection;
+using quoba::testing::FakeHttpTransport;
+using quoba::testing::FakeReply;
+
+// Installs a fake transport that answers every request with `reply`.
+std::shared_ptr<FakeHttpTransport> answerWith(const FakeReply& reply, std::size_t count) {
+  auto transport = std::make_shared<FakeHttpTransport>();
+  for (std::size_t i = 0; i < count; ++i) transport->enqueue(reply);
+  quoba::QuobaSDK::shared().setTransport(transport);
+  return transport;
+}
+
+void setUpSdk() {
+  foundation::MainQueue::shared().useVirtualClock();
+  quoba::QuobaSDK::shared().initSDK("bench-app-key", quoba::Hosts("127.0.0.1:9"));
+  quoba::TokenManager::manager().setToken(quoba::OAuthToken{.accessToken = "bench-token"});
+  foundation::Locale::setPreferredLanguagesForTesting(std::vector<std::string>{"ko"});
+}
+
+std::shared_ptr<DataProvider> loadedProvider(int count) {
+  const FakeReply reply = FakeReply::json(
+      quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(count, 7)));
+  auto transport = answerWith(reply, 1);
+  auto provider = DataProvider::create(PickerFriendRequestParams::create({}));
+  bool done = false;
+  provider->requestPickerFriends([&done](std::optional<UsersBySection>, Error) { done = true; });
+  foundation::MainQueue::shared().runUntil([&done] { return done; });
+  return provider;
+}
+
+// (a) reply body -> records -> rows -> sections -> sorted "friends" -> index.
+void BM_LoadFriends(benchmark::State& state) {
+  setUpSdk();
+  const int count = static_cast<int>(state.range(0));
+  const FakeReply reply = FakeReply::json(
+      quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(count, 7)));
+  auto& queue = foundation::MainQueue::shared();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto transport = answerWith(reply, 1);
+    auto provider = DataProvider::create(PickerFriendRequestParams::create({}));
+    state.ResumeTiming();
+    bool done = false;
+    provider->requestPickerFriends([&done](std::optional<UsersBySection>, Error) { done = true; });
+    queue.runUntil([&done] { return done; });
+    auto index = provider->getIndexData();
+    benchmark::DoNotOptimize(index);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_LoadFriends)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The sort alone (one collation key per row, then a stable sort).
+void BM_SortFriends(benchmark::State& state) {
+  setUpSdk();
+  auto provider = loadedProvider(static_cast<int>(state.range(0)));
+  const std::vector<PickerUserViewModel> rows = provider->totalUsers->at(DataProvider::kFriends);
+  for (auto _ : state) {
+    state.PauseTiming();
+    provider->totalUsers->at(DataProvider::kFriends) = rows;
+    state.ResumeTiming();
+    provider->sortLikePelto();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortFriends)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// (b) one keystroke: the pool ("me" then "friends") filtered by the query,
+// as the screens write filteredFriends.
+void BM_SearchKeystroke(benchmark::State& state, const char* text) {
+  setUpSdk();
+  auto provider = loadedProvider(10000);
+  std::size_t matched = 0;
+  for (auto _ : state) {
+    const quoba::dudaruv::SearchQuery query(text);
+    std::vector<PickerUserViewModel> result;
+    for (const char* key : {DataProvider::kMe, DataProvider::kFriends}) {
+      for (const PickerUserViewModel& row : provider->totalUsers->at(key)) {
+        if (query.matches(row)) result.push_back(row);
+      }
+    }
+    matched = result.size();
+    provider->filteredFriends = std::move(result);
+  }
+  state.counters["matched"] = static_cast<double>(matched);
+  state.SetItemsProcessed(state.iterations() * 10001);
+}
+BENCHMARK_CAPTURE(BM_SearchKeystroke, consonant, "ㄱ")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchKeystroke, syllable, "김")->Unit(benchmark::kMicrosecond);
+
+// (c) 100 picks through the consent check; half of them have an entry.
+void BM_ConsentMasking(benchmark::State& state) {
+  setUpSdk();
+  auto provider = loadedProvider(1000);
+  provider->properties = PickerFriendRequestParams::create({});
+  foundation::Json entries = foundation::Json::array();
+  const auto& friends = provider->totalUsers->at(DataProvider::kFriends);
+  provider->selectedFriends.emplace();
+  for (std::size_t i = 0; i < 100; ++i) {
+    provider->selectedFriends->push_back(friends[i]);
+    if (i % 2 == 0) {
+      entries.push_back({{"id", *friends[i].id},
+                         {"profile_nickname", i % 4 == 0},
+                         {"profile_image", i % 3 == 0}});
+    }
+  }
+  const FakeReply reply = FakeReply::json(entries);
+  auto& queue = foundation::MainQueue::shared();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto transport = answerWith(reply, 1);
+    state.ResumeTiming();
+    std::optional<SelectedUsers> result;
+    provider->selectedUsersByScope(
+        PickerUserScopeGroup::Friend,
+        [&result](std::optional<SelectedUsers> users, Error) { result = std::move(users); });
+    queue.runUntil([&result] { return result.has_value(); });
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_ConsentMasking)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,182 @@
+// DataProvider: the chat list, a chat's members and the tab picker's load
+// with its consent check.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "friend/api/picker_api.h"
+#include "friend/data/data_provider.h"
+#include "friend/data/data_provider_errors.h"
+#include "platform/sdk/common/sdk_log.h"
+#include "platform/sdk/user/user_api.h"
+
+namespace quoba::dudaruv {
+
+namespace {
+
+// The scopes the tab picker needs: the friend list and the chat list.
+const std::vector<std::string>& tabScopes() {
+  static const std::vector<std::string> scopes = {"friends", "pelto_chats"};
+  return scopes;
+}
+
+void ignoreTab(std::optional<UsersBySection>, std::optional<std::vector<PickerChatViewModel>>,
+               Error) {}
+
+// A list of texts as the log shows it: ["a", "b"], quotes and backslashes
+// escaped.
+std::string listText(const std::vector<std::string>& items) {
+  std::string text = "[";
+  for (const std::string& item : items) {
+    if (text.size() > 1) text += ", ";
+    text += '"';
+    for (char c : item) {
+      if (c == '"' || c == '\\') text += '\\';
+      text += c;
+    }
+    text += '"';
+  }
+  text += ']';
+  return text;
+}
+
+}  // namespace
+
+void DataProvider::requestPickerChats(ChatsCompletion completion) {
+  if (!chatProperties) {
+    reportLater(std::move(completion), noChatSide());
+    return;
+  }
+  std::weak_ptr<DataProvider> weak = weak_from_this();
+  PickerApi::shared().pickerChats(
+      chatProperties->chatFilters(), kLoadLimit,
+      [weak, completion = std::move(completion)](std::optional<PickerChats> reply, Error error) {
+        if (!completion) return;
+        if (error) {
+          completion(std::nullopt, std::move(error));
+          return;
+        }
+        if (!reply || !reply->elements) {
+          completion(std::nullopt, dataIsNil());
+          return;
+        }
+        std::shared_ptr<DataProvider> self = weak.lock();
+        if (!self) {
+          completion(std::nullopt, providerReleased());
+          return;
+        }
+        std::vector<PickerChatViewModel> rows;
+        rows.reserve(reply->elements->size());
+        for (const PickerChat& chat : *reply->elements) {
+          rows.push_back(PickerChatViewModel::fromPickerChat(chat));
+        }
+        self->chats = rows;
+        completion(std::move(rows), nullptr);
+      });
+}
+
+void DataProvider::requestChatMembers(std::int64_t chatId, UsersCompletion completion) {
+  if (!properties) {
+    reportLater(std::move(completion), noFriendSide());
+    return;
+  }
+  std::weak_ptr<DataProvider> weak = weak_from_this();
+  PickerApi::shared().pickerChatMembers(
+      chatId, [weak, completion = std::move(completion)](std::optional<PickerChatMemberInfo> reply,
+                                                         Error error) {
+        if (!completion) return;
+        if (error) {
+          completion(std::nullopt, std::move(error));
+          return;
+        }
+        if (!reply) {
+          completion(std::nullopt, dataIsNil());
+          return;
+        }
+        std::shared_ptr<DataProvider> self = weak.lock();
+        if (!self) {
+          completion(std::nullopt, providerReleased());
+          return;
+        }
+        self->totalUsers.reset();
+        self->sections.reset();
+        if (reply->chatMembers && reply->chatMembers->members) {
+          self->hasDisplayAllProfilePermission = reply->displayAllProfile.value_or(false);
+          self->selectedFriends.emplace();
+          std::vector<PickerUserViewModel> members;
+          members.reserve(reply->chatMembers->members->size());
+          for (const PickerChatMember& member : *reply->chatMembers->members) {
+            members.push_back(PickerUserViewModel::fromPickerChatMember(member, *self->properties));
+          }
+          if (!members.empty()) {
+            self->totalUsers = UsersBySection{{kFriends, std::move(members)}};
+            self->sections = SectionKeys{{0, kFriends}};
+          }
+        }
+        self->sortLikePelto();
+        completion(self->totalUsers, nullptr);
+      });
+}
+
+void DataProvider::requestPickerTab(TabCompletion completion) {
+  if (!completion) completion = ignoreTab;
+  std::shared_ptr<DataProvider> self = shared_from_this();
+  UserApi::shared().scopes(tabScopes(), [self, completion = std::move(completion)](
+                                            std::optional<ScopeInfo> info, Error error) mutable {
+    if (error) {
+      completion(std::nullopt, std::nullopt, std::move(error));
+      return;
+    }
+    if (!info || !info->scopes) {
+      completion(std::nullopt, std::nullopt, dataIsNil());
+      return;
+    }
+    std::vector<std::string> needScopes;
+    for (const Scope& scope : *info->scopes) {
+      if (!scope.agreed) needScopes.push_back(scope.id);
+    }
+    SdkLog::i("needScopes: " + listText(needScopes));
+    if (needScopes.empty()) {
+      self->innerRequestPickerTab(std::move(completion));
+      return;
+    }
+    UserApi::shared().loginWithQuobaAccount(
+        needScopes, std::nullopt,
+        [self, completion = std::move(completion)](std::optional<OAuthToken>,
+                                                   Error loginError) mutable {
+          if (loginError) {
+            completion(std::nullopt, std::nullopt, std::move(loginError));
+            return;
+          }
+          self->innerRequestPickerTab(std::move(completion));
+        });
+  });
+}
+
+void DataProvider::innerRequestPickerTab(TabCompletion completion) {
+  if (!completion) completion = ignoreTab;
+  std::weak_ptr<DataProvider> weak = weak_from_this();
+  requestPickerFriends([weak, completion = std::move(completion)](std::optional<UsersBySection>,
+                                                                  Error error) mutable {
+    if (error) {
+      completion(std::nullopt, std::nullopt, std::move(error));
+      return;
+    }
+    std::shared_ptr<DataProvider> self = weak.lock();
+    if (!self) {
+      completion(std::nullopt, std::nullopt, providerReleased());
+      return;
+    }
+    self->requestPickerChats([completion = std::move(completion)](
+                                 std::optional<std::vector<PickerChatViewModel>>, Error chatError) {
+      completion(std::nullopt, std::nullopt, std::move(chatError));
+    });
+  });
+}
+
+void DataProvider::updateForTabChange() {
+  deselectAllFriend();
+  deselectAllChat();
+}
+
+}  // namespace quoba::dudaruv
