@@ -2,6 +2,8 @@
 
 #include "platform/foundation/notification_center.h"
 #include "platform/uikit/screen.h"
+#include "platform/uikit/view_controller.h"
+#include "platform/uikit/window.h"
 
 namespace uikit {
 namespace {
@@ -74,6 +76,22 @@ void UIApplication::rotate(UIDeviceOrientation orientation) {
     case UIDeviceOrientation::faceDown:
       break;
   }
+}
+
+void UIApplication::reset() {
+  statusBarOrientation_ = UIInterfaceOrientation::portrait;
+  keyWindow_.reset();
+}
+
+std::shared_ptr<UIViewController> UIApplication::getMostTopViewController(
+    std::shared_ptr<UIViewController> base) {
+  if (!base) {
+    const std::shared_ptr<UIWindow>& window = shared().keyWindow();
+    if (!window) return nullptr;
+    base = window->rootViewController();
+  }
+  while (base && base->presentedViewController()) base = base->presentedViewController();
+  return base;
 }
 
 }  // namespace uikit

@@ -10,14 +10,21 @@
 // Observers registered for the main queue receive it on a later turn of the
 // main queue. Setting the orientation already in force posts nothing.
 //
+// The key window is the one made key last (UIWindow::makeKeyAndVisible), held
+// by the application; getMostTopViewController() finds the controller on top
+// of its presentation chain.
+//
 // Main thread only. The shared application is one process-wide instance,
 // created on first use and never destroyed. reset() restores portrait without
-// posting and without touching the screen (reset the screen separately).
+// posting and without touching the screen (reset the screen separately), and
+// drops the key window.
 #ifndef PLATFORM_UIKIT_APPLICATION_H_
 #define PLATFORM_UIKIT_APPLICATION_H_
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/uikit/device.h"
 
@@ -46,6 +53,9 @@ inline constexpr char UIApplicationDidChangeStatusBarOrientationNotification[] =
 inline constexpr char UIApplicationStatusBarOrientationUserInfoKey[] =
     "UIApplicationStatusBarOrientationUserInfoKey";
 
+class UIViewController;
+class UIWindow;
+
 class UIApplication {
  public:
   static UIApplication& shared();
@@ -63,12 +73,22 @@ class UIApplication {
   // Face up, face down and unknown leave the interface as it is.
   void rotate(UIDeviceOrientation orientation);
 
-  void reset() { statusBarOrientation_ = UIInterfaceOrientation::portrait; }
+  const std::shared_ptr<UIWindow>& keyWindow() const { return keyWindow_; }
+  void setKeyWindow(std::shared_ptr<UIWindow> window) { keyWindow_ = std::move(window); }
+
+  // Follows presentedViewController from `base` (none: the key window's root
+  // controller) to the controller that presents nothing. None when there is
+  // no base and no key window or root.
+  static std::shared_ptr<UIViewController> getMostTopViewController(
+      std::shared_ptr<UIViewController> base = nullptr);
+
+  void reset();
 
  private:
   UIApplication() = default;
 
   UIInterfaceOrientation statusBarOrientation_ = UIInterfaceOrientation::portrait;
+  std::shared_ptr<UIWindow> keyWindow_;
 };
 
 }  // namespace uikit

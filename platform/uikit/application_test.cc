@@ -7,6 +7,8 @@
 #include "platform/foundation/main_queue.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/uikit/screen.h"
+#include "platform/uikit/view_controller.h"
+#include "platform/uikit/window.h"
 
 namespace uikit {
 namespace {
@@ -125,6 +127,35 @@ TEST(UIInterfaceOrientationTest, RawValuesAndQueries) {
     EXPECT_EQ(UIInterfaceOrientationIsLandscape(c.orientation), c.landscape) << c.raw;
   }
   EXPECT_EQ(uiInterfaceOrientationFromRawValue(5), std::nullopt);
+}
+
+TEST(UIApplicationTopMostTest, FollowsTheKeyWindowsPresentationChain) {
+  UIApplication& app = UIApplication::shared();
+  EXPECT_EQ(UIApplication::getMostTopViewController(), nullptr);  // no key window
+
+  auto window = UIWindow::create();
+  window->makeKeyAndVisible();
+  EXPECT_EQ(app.keyWindow(), window);
+  EXPECT_EQ(UIApplication::getMostTopViewController(), nullptr);  // no root
+
+  auto root = UIViewController::create();
+  auto a = UIViewController::create();
+  auto b = UIViewController::create();
+  window->setRootViewController(root);
+  root->present(a, false);
+  MainQueue::shared().runUntilIdle();
+  a->present(b, false);
+  MainQueue::shared().runUntilIdle();
+  EXPECT_EQ(UIApplication::getMostTopViewController(), b);
+  EXPECT_EQ(UIApplication::getMostTopViewController(a), b);
+
+  // A chain outside any window is followed from its base too.
+  auto loose = UIViewController::create();
+  EXPECT_EQ(UIApplication::getMostTopViewController(loose), loose);
+
+  app.reset();
+  EXPECT_EQ(app.keyWindow(), nullptr);
+  EXPECT_EQ(UIApplication::getMostTopViewController(), nullptr);
 }
 
 }  // namespace

@@ -53,6 +53,38 @@ std::string convertFromSnakeCase(std::string_view key) {
   return result;
 }
 
+bool convertsFromSnakeCaseTo(std::string_view wireKey, std::string_view key) {
+  const auto first = wireKey.find_first_not_of('_');
+  if (first == std::string_view::npos) return wireKey == key;
+  const auto last = wireKey.find_last_not_of('_');
+  const std::string_view body = wireKey.substr(first, last - first + 1);
+  if (body.find('_') == std::string_view::npos) return wireKey == key;
+
+  std::size_t at = 0;  // next character of `key` to match
+  auto match = [&](char c) { return at < key.size() && key[at++] == c; };
+  for (char c : wireKey.substr(0, first)) {
+    if (!match(c)) return false;
+  }
+  bool firstWord = true;
+  std::size_t start = 0;
+  while (start <= body.size()) {
+    const auto end = std::min(body.find('_', start), body.size());
+    const std::string_view word = body.substr(start, end - start);
+    if (!word.empty()) {
+      for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = firstWord ? word[i] : (i == 0 ? toUpper(word[i]) : toLower(word[i]));
+        if (!match(c)) return false;
+      }
+      firstWord = false;
+    }
+    start = end + 1;
+  }
+  for (char c : wireKey.substr(last + 1)) {
+    if (!match(c)) return false;
+  }
+  return at == key.size();
+}
+
 std::optional<Date> parseDate(std::string_view text, DateRule rule) {
   int year, month, day, hour, minute, second;
   if (!readDigits(text, 0, 4, year) || text.size() < 19 || text[4] != '-' ||
@@ -112,24 +144,17 @@ std::optional<Date> parseDate(std::string_view text, DateRule rule) {
 }
 
 KeyedReader::KeyedReader(const foundation::Json& object, DecodeContext context)
-    : context_(context) {
-  for (const auto& [wireKey, value] : object.items()) {
-    std::string key = convertFromSnakeCase(wireKey);
-    const bool exact = key == wireKey;
-    const auto it = fields_.find(key);
-    if (it == fields_.end()) {
-      fields_.emplace(std::move(key), Entry{&value, exact});
-    } else if (exact && !it->second.exact) {
-      // Two wire keys name the same field: the one already in the record's
-      // form wins over a converted one.
-      it->second = Entry{&value, exact};
-    }
-  }
-}
+    : object_(&object), context_(context) {}
 
 const foundation::Json* KeyedReader::find(std::string_view key) const {
-  const auto it = fields_.find(key);
-  return it == fields_.end() ? nullptr : it->second.value;
+  // A wire key already in the record's form wins over a converted one; among
+  // converted keys, the first in the object's order.
+  const auto exact = object_->find(key);
+  if (exact != object_->end()) return &*exact;
+  for (auto it = object_->begin(); it != object_->end(); ++it) {
+    if (convertsFromSnakeCaseTo(it.key(), key)) return &*it;
+  }
+  return nullptr;
 }
 
 std::optional<bool> JsonValueDecoder<bool>::read(const foundation::Json& value,

@@ -70,6 +70,9 @@ struct DecodeContext {
 // unchanged.
 std::string convertFromSnakeCase(std::string_view key);
 
+// True when convertFromSnakeCase(wireKey) == key, without building the text.
+bool convertsFromSnakeCaseTo(std::string_view wireKey, std::string_view key);
+
 // A date by `rule`; none when the text does not follow it.
 std::optional<Date> parseDate(std::string_view text, DateRule rule);
 
@@ -139,12 +142,7 @@ class KeyedReader {
   const DecodeContext& context() const { return context_; }
 
  private:
-  struct Entry {
-    const foundation::Json* value;
-    bool exact;  // the wire key was already in the record's form
-  };
-
-  std::map<std::string, Entry, std::less<>> fields_;
+  const foundation::Json* object_;
   DecodeContext context_;
   bool failed_ = false;
 };

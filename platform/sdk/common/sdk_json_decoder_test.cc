@@ -96,7 +96,15 @@ TEST(SnakeCaseTest, ConvertsWireKeysToRecordKeys) {
       {"N/A", "N/A"},
       {"x_é_y", "xéY"},
   };
-  for (const auto& [wire, record] : cases) EXPECT_EQ(convertFromSnakeCase(wire), record) << wire;
+  for (const auto& [wire, record] : cases) {
+    EXPECT_EQ(convertFromSnakeCase(wire), record) << wire;
+    // The matcher the reader uses agrees with the conversion, both ways.
+    EXPECT_TRUE(convertsFromSnakeCaseTo(wire, record)) << wire;
+    EXPECT_FALSE(convertsFromSnakeCaseTo(wire, std::string(record) + "x")) << wire;
+    if (*record != '\0') {
+      EXPECT_FALSE(convertsFromSnakeCaseTo(wire, std::string_view(record).substr(1))) << wire;
+    }
+  }
 }
 
 TEST(SdkJSONDecoderTest, ReadsNestedRecordsThroughTheKeyRuleAtEveryLevel) {
