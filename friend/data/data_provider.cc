@@ -151,28 +151,14 @@ void DataProvider::requestPickerFriends(UsersCompletion completion) {
     reportLater(std::move(completion), noFriendSide());
     return;
   }
-  std::weak_ptr<DataProvider> weak = weak_from_this();
   PickerApi::shared().pickerFriendsForDudaruv(
       properties->friendOrder(), properties->serviceTypeFilter(), properties->friendFilter(),
       kLoadLimit, properties->countryCodeFilters(),
-      [weak, completion = std::move(completion)](std::optional<PickerUsers> reply, Error error) {
-        if (!completion) return;
-        if (error) {
-          completion(std::nullopt, std::move(error));
-          return;
-        }
-        if (!reply) {
-          completion(std::nullopt, dataIsNil());
-          return;
-        }
-        std::shared_ptr<DataProvider> self = weak.lock();
-        if (!self) {
-          completion(std::nullopt, providerReleased());
-          return;
-        }
-        self->takeFriends(*reply);
-        completion(self->totalUsers, nullptr);
-      });
+      loadReply<DataProvider, PickerUsers, UsersBySection>(
+          weak_from_this(), std::move(completion), [](DataProvider& self, PickerUsers& reply) {
+            self.takeFriends(reply);
+            return self.totalUsers;
+          }));
 }
 
 void DataProvider::takeFriends(const PickerUsers& reply) {

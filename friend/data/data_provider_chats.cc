@@ -47,31 +47,21 @@ void DataProvider::requestPickerChats(ChatsCompletion completion) {
     reportLater(std::move(completion), noChatSide());
     return;
   }
-  std::weak_ptr<DataProvider> weak = weak_from_this();
-  PickerApi::shared().pickerChats(
-      chatProperties->chatFilters(), kLoadLimit,
-      [weak, completion = std::move(completion)](std::optional<PickerChats> reply, Error error) {
-        if (!completion) return;
-        if (error) {
-          completion(std::nullopt, std::move(error));
-          return;
-        }
-        if (!reply || !reply->elements) {
-          completion(std::nullopt, dataIsNil());
-          return;
-        }
-        std::shared_ptr<DataProvider> self = weak.lock();
-        if (!self) {
-          completion(std::nullopt, providerReleased());
-          return;
-        }
+  auto handle = loadReply<DataProvider, PickerChats, std::vector<PickerChatViewModel>>(
+      weak_from_this(), std::move(completion), [](DataProvider& self, PickerChats& reply) {
         std::vector<PickerChatViewModel> rows;
-        rows.reserve(reply->elements->size());
-        for (const PickerChat& chat : *reply->elements) {
+        rows.reserve(reply.elements->size());
+        for (const PickerChat& chat : *reply.elements) {
           rows.push_back(PickerChatViewModel::fromPickerChat(chat));
         }
-        self->chats = rows;
-        completion(std::move(rows), nullptr);
+        self.chats = rows;
+        return std::optional(std::move(rows));
+      });
+  PickerApi::shared().pickerChats(
+      chatProperties->chatFilters(), kLoadLimit,
+      [handle = std::move(handle)](std::optional<PickerChats> reply, Error error) {
+        if (reply && !reply->elements) reply.reset();  // a page without its list is no record
+        handle(std::move(reply), std::move(error));
       });
 }
 
@@ -80,42 +70,29 @@ void DataProvider::requestChatMembers(std::int64_t chatId, UsersCompletion compl
     reportLater(std::move(completion), noFriendSide());
     return;
   }
-  std::weak_ptr<DataProvider> weak = weak_from_this();
   PickerApi::shared().pickerChatMembers(
-      chatId, [weak, completion = std::move(completion)](std::optional<PickerChatMemberInfo> reply,
-                                                         Error error) {
-        if (!completion) return;
-        if (error) {
-          completion(std::nullopt, std::move(error));
-          return;
-        }
-        if (!reply) {
-          completion(std::nullopt, dataIsNil());
-          return;
-        }
-        std::shared_ptr<DataProvider> self = weak.lock();
-        if (!self) {
-          completion(std::nullopt, providerReleased());
-          return;
-        }
-        self->totalUsers.reset();
-        self->sections.reset();
-        if (reply->chatMembers && reply->chatMembers->members) {
-          self->hasDisplayAllProfilePermission = reply->displayAllProfile.value_or(false);
-          self->selectedFriends.emplace();
-          std::vector<PickerUserViewModel> members;
-          members.reserve(reply->chatMembers->members->size());
-          for (const PickerChatMember& member : *reply->chatMembers->members) {
-            members.push_back(PickerUserViewModel::fromPickerChatMember(member, *self->properties));
-          }
-          if (!members.empty()) {
-            self->totalUsers = UsersBySection{{kFriends, std::move(members)}};
-            self->sections = SectionKeys{{0, kFriends}};
-          }
-        }
-        self->sortLikePelto();
-        completion(self->totalUsers, nullptr);
-      });
+      chatId, loadReply<DataProvider, PickerChatMemberInfo, UsersBySection>(
+                  weak_from_this(), std::move(completion),
+                  [](DataProvider& self, PickerChatMemberInfo& reply) {
+                    self.totalUsers.reset();
+                    self.sections.reset();
+                    if (reply.chatMembers && reply.chatMembers->members) {
+                      self.hasDisplayAllProfilePermission = reply.displayAllProfile.value_or(false);
+                      self.selectedFriends.emplace();
+                      std::vector<PickerUserViewModel> members;
+                      members.reserve(reply.chatMembers->members->size());
+                      for (const PickerChatMember& member : *reply.chatMembers->members) {
+                        members.push_back(
+                            PickerUserViewModel::fromPickerChatMember(member, *self.properties));
+                      }
+                      if (!members.empty()) {
+                        self.totalUsers = UsersBySection{{kFriends, std::move(members)}};
+                        self.sections = SectionKeys{{0, kFriends}};
+                      }
+                    }
+                    self.sortLikePelto();
+                    return self.totalUsers;
+                  }));
 }
 
 void DataProvider::requestPickerTab(TabCompletion completion) {

@@ -1,8 +1,11 @@
-// The client errors the data provider reports itself, and a helper that
-// reports one later on the main queue. Internal to the provider's files.
+// The client errors the data provider reports itself, a helper that
+// reports one later on the main queue, and the reply handler of its loads. Internal to the
+// provider's files.
 #ifndef FRIEND_DATA_DATA_PROVIDER_ERRORS_H_
 #define FRIEND_DATA_DATA_PROVIDER_ERRORS_H_
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -38,6 +41,34 @@ void reportLater(Completion completion, Error error) {
       [completion = std::move(completion), error = std::move(error)] {
         if (completion) completion(std::nullopt, error);
       });
+}
+
+// The reply handler of a load: an error is passed on unchanged, a reply
+// without a record is "Data is nil", a reply that finds the provider
+// released is reported as such; otherwise `take` stores the record in the
+// live provider and its result goes to the completion with no error.
+template <class Provider, class Record, class Value>
+std::function<void(std::optional<Record>, Error)> loadReply(
+    std::weak_ptr<Provider> weak, std::function<void(std::optional<Value>, Error)> completion,
+    std::function<std::optional<Value>(Provider&, Record&)> take) {
+  return [weak = std::move(weak), completion = std::move(completion), take = std::move(take)](
+             std::optional<Record> reply, Error error) {
+    if (!completion) return;
+    if (error) {
+      completion(std::nullopt, std::move(error));
+      return;
+    }
+    if (!reply) {
+      completion(std::nullopt, dataIsNil());
+      return;
+    }
+    std::shared_ptr<Provider> self = weak.lock();
+    if (!self) {
+      completion(std::nullopt, providerReleased());
+      return;
+    }
+    completion(take(*self, *reply), nullptr);
+  };
 }
 
 }  // namespace quoba::dudaruv
