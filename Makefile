@@ -22,7 +22,7 @@ test: bootstrap
 # Release tree; runs the demo host app against its embedded fake server.
 demo: bootstrap
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS) --target dudaruv-demo
+	cmake --build build/release -j $(JOBS) --target dudaruv-demo dudaruv-cli
 	cd build/release && ./demo/dudaruv-demo
 
 bench: bootstrap

@@ -18,18 +18,6 @@ using foundation::Json;
 
 constexpr std::int64_t kDefaultPageSize = 3;
 
-std::optional<std::int64_t> integerValue(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  std::size_t used = 0;
-  try {
-    const long long value = std::stoll(text, &used);
-    if (used != text.size()) return std::nullopt;
-    return value;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
 Json friendFixtures() {
   return Json::parse(R"([
     {"id": 1001, "service_user_id": 2001, "uuid": "fx-uuid-1", "app_registered": true,

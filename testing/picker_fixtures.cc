@@ -17,18 +17,6 @@ using foundation::Json;
 constexpr std::int64_t kMaxLimit = 10000;
 constexpr std::int64_t kGeneratedFirstId = 100000;
 
-std::optional<std::int64_t> integerValue(const std::string& text) {
-  if (text.empty()) return std::nullopt;
-  std::size_t used = 0;
-  try {
-    const long long value = std::stoll(text, &used);
-    if (used != text.size()) return std::nullopt;
-    return value;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
 // The items of a comma-joined list; empty text gives none. An empty item
 // ("a,,b", "a,") is kept, so the caller refuses it.
 std::vector<std::string> commaItems(const std::string& text) {

@@ -20,6 +20,18 @@ ServerReply unauthorizedApp() { return errorReply(401, -401, "invalid app key");
 
 ServerReply badRequest(const std::string& message) { return errorReply(400, -2, message); }
 
+std::optional<std::int64_t> integerValue(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  std::size_t used = 0;
+  try {
+    const long long value = std::stoll(text, &used);
+    if (used != text.size()) return std::nullopt;
+    return value;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
 void installPlatformRoutes(FakePlatformServer& server, const FakeCredentials& credentials) {
   installPickerRoutes(server, credentials);
   installUserRoutes(server, credentials);

@@ -31,6 +31,10 @@ ServerReply unauthorizedApp();
 // 400 for a parameter the platform refuses.
 ServerReply badRequest(const std::string& message);
 
+// A parameter's text as a whole decimal integer; none for anything else
+// ("", "1.5", "12abc", out of range).
+std::optional<std::int64_t> integerValue(const std::string& text);
+
 // Every route the kit calls: the picker's, the user, messenger and sharing
 // ones. Call after start(): paging URLs in replies carry the server's host.
 void installPlatformRoutes(FakePlatformServer& server, const FakeCredentials& credentials);
