@@ -10,11 +10,18 @@
 #include "pelto/friend_type.h"
 #include "pelto/receiver_id_type.h"
 #include "platform/sdk/common/json_encoding.h"
+#include "platform/sdk/common/sdk_json_decoder.h"
 
 namespace quoba::dudaruv {
 namespace {
 
 using foundation::Json;
+
+// Reads `value` as E the way a reply body is read: from its JSON text.
+template <class E>
+std::optional<E> readJson(const Json& value) {
+  return SdkJSONDecoder::custom().decode<E>(value.dump());
+}
 
 TEST(MessengerEnumsTest, RawValuesRoundTrip) {
   for (auto type : {FriendType::Pelto, FriendType::Vinsa, FriendType::PeltoAndVinsa}) {
@@ -54,11 +61,10 @@ TEST(MessengerEnumsTest, ReadingFromTextIsExact) {
 }
 
 TEST(MessengerEnumsTest, JsonFormIsTheRawText) {
-  const DecodeContext context;
-  EXPECT_EQ(JsonValueDecoder<FriendType>::read(Json("vinsa"), context), FriendType::Vinsa);
-  EXPECT_FALSE(JsonValueDecoder<FriendType>::read(Json("kakao"), context));
-  EXPECT_FALSE(JsonValueDecoder<FriendType>::read(Json(1), context));
-  EXPECT_EQ(JsonValueDecoder<FriendFilter>::read(Json("none"), context), FriendFilter::None);
+  EXPECT_EQ(readJson<FriendType>(Json("vinsa")), FriendType::Vinsa);
+  EXPECT_FALSE(readJson<FriendType>(Json("kakao")));
+  EXPECT_FALSE(readJson<FriendType>(Json(1)));
+  EXPECT_EQ(readJson<FriendFilter>(Json("none")), FriendFilter::None);
   EXPECT_EQ(
       JsonValueEncoder<FriendRelationType>::write(FriendRelationType::NoFriend, DateRule::Plain),
       Json("no_friend"));

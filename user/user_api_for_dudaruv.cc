@@ -42,10 +42,10 @@ ResponseDataCompletion signupReply(SignupCompletion completion) {
     }
     std::optional<std::int64_t> id;
     if (body) {
-      const Json json = Json::parse(*body, nullptr, /*allow_exceptions=*/false);
-      if (json.is_object()) {
-        const auto member = json.find("id");
-        if (member != json.end()) id = JsonValueDecoder<std::int64_t>::read(*member, {});
+      const std::optional<JsonDocument> document = JsonDocument::parse(*body);
+      if (document && document->root().isObject()) {
+        KeyedReader reply(document->root(), {});
+        reply.lenient("id", id);
       }
     }
     if (id) {

@@ -143,61 +143,64 @@ std::optional<Date> parseDate(std::string_view text, DateRule rule) {
       duration_cast<Ticks>(std::chrono::seconds(seconds) + std::chrono::nanoseconds(nanos)));
 }
 
-KeyedReader::KeyedReader(const foundation::Json& object, DecodeContext context)
-    : object_(&object), context_(context) {}
+KeyedReader::KeyedReader(JsonNode object, DecodeContext context)
+    : object_(object), context_(context) {}
 
-const foundation::Json* KeyedReader::find(std::string_view key) const {
+std::optional<JsonNode> KeyedReader::find(std::string_view key) const {
   // A wire key already in the record's form wins over a converted one; among
   // converted keys, the first in the object's order.
-  const auto exact = object_->find(key);
-  if (exact != object_->end()) return &*exact;
-  for (auto it = object_->begin(); it != object_->end(); ++it) {
-    if (convertsFromSnakeCaseTo(it.key(), key)) return &*it;
+  // The key rule only drops "_" and changes case after a "_", so a wire key
+  // shorter than `key`, or one not starting with "_" or key's first letter,
+  // cannot convert to it; checking that first keeps the scan cheap.
+  std::optional<JsonNode> converted;
+  for (const JsonNode member : object_) {
+    const std::string_view wireKey = member.key();
+    if (wireKey == key) return member;
+    if (converted || wireKey.size() < key.size() || key.empty()) continue;
+    if (wireKey.front() != '_' && wireKey.front() != key.front()) continue;
+    if (convertsFromSnakeCaseTo(wireKey, key)) converted = member;
   }
-  return nullptr;
+  return converted;
 }
 
-std::optional<bool> JsonValueDecoder<bool>::read(const foundation::Json& value,
-                                                 const DecodeContext&) {
-  if (!value.is_boolean()) return std::nullopt;
-  return value.get<bool>();
+std::optional<bool> JsonValueDecoder<bool>::read(JsonNode value, const DecodeContext&) {
+  if (!value.isBoolean()) return std::nullopt;
+  return value.boolean();
 }
 
-std::optional<std::int64_t> JsonValueDecoder<std::int64_t>::read(const foundation::Json& value,
+std::optional<std::int64_t> JsonValueDecoder<std::int64_t>::read(JsonNode value,
                                                                  const DecodeContext&) {
-  if (value.is_number_unsigned()) {
-    const auto number = value.get<std::uint64_t>();
+  if (value.kind() == JsonNode::Kind::Unsigned) {
+    const std::uint64_t number = value.unsignedInteger();
     if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
       return std::nullopt;
     }
     return static_cast<std::int64_t>(number);
   }
-  if (value.is_number_integer()) return value.get<std::int64_t>();
+  if (value.kind() == JsonNode::Kind::Integer) return value.integer();
   return std::nullopt;
 }
 
-std::optional<double> JsonValueDecoder<double>::read(const foundation::Json& value,
-                                                     const DecodeContext&) {
-  if (!value.is_number()) return std::nullopt;
-  return value.get<double>();
+std::optional<double> JsonValueDecoder<double>::read(JsonNode value, const DecodeContext&) {
+  if (!value.isNumber()) return std::nullopt;
+  return value.number();
 }
 
-std::optional<std::string> JsonValueDecoder<std::string>::read(const foundation::Json& value,
+std::optional<std::string> JsonValueDecoder<std::string>::read(JsonNode value,
                                                                const DecodeContext&) {
-  if (!value.is_string()) return std::nullopt;
-  return value.get<std::string>();
+  if (!value.isString()) return std::nullopt;
+  return std::string(value.text());
 }
 
-std::optional<Date> JsonValueDecoder<Date>::read(const foundation::Json& value,
-                                                 const DecodeContext& context) {
-  if (!value.is_string()) return std::nullopt;
-  return parseDate(value.get_ref<const std::string&>(), context.dateRule);
+std::optional<Date> JsonValueDecoder<Date>::read(JsonNode value, const DecodeContext& context) {
+  if (!value.isString()) return std::nullopt;
+  return parseDate(value.text(), context.dateRule);
 }
 
-std::optional<foundation::URL> JsonValueDecoder<foundation::URL>::read(
-    const foundation::Json& value, const DecodeContext&) {
-  if (!value.is_string()) return std::nullopt;
-  return foundation::URL::parse(value.get_ref<const std::string&>());
+std::optional<foundation::URL> JsonValueDecoder<foundation::URL>::read(JsonNode value,
+                                                                       const DecodeContext&) {
+  if (!value.isString()) return std::nullopt;
+  return foundation::URL::parse(value.text());
 }
 
 }  // namespace quoba

@@ -1,4 +1,5 @@
 // Reading JSON values into C++ values, the field rules behind SdkJSONDecoder.
+// Values are JsonNode handles into a parsed JsonDocument (json_document.h).
 //
 // A record type plugs in with one static member,
 //     static std::optional<T> decode(KeyedReader& in);
@@ -44,8 +45,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/foundation/json.h"
 #include "platform/foundation/url.h"
+#include "platform/sdk/common/json_document.h"
 
 namespace quoba {
 
@@ -91,17 +92,17 @@ concept JsonRecord = requires(KeyedReader& in) {
 // One JSON object seen through the key rule, with the record's failure state.
 class KeyedReader {
  public:
-  // `object` must be a JSON object and outlive the reader.
-  KeyedReader(const foundation::Json& object, DecodeContext context);
+  // `object` must be a JSON object whose document outlives the reader.
+  KeyedReader(JsonNode object, DecodeContext context);
 
   KeyedReader(const KeyedReader&) = delete;
   KeyedReader& operator=(const KeyedReader&) = delete;
 
   template <class T>
   void required(std::string_view key, T& field) {
-    const foundation::Json* value = find(key);
+    const std::optional<JsonNode> value = find(key);
     std::optional<T> read;
-    if (value != nullptr && !value->is_null()) read = JsonValueDecoder<T>::read(*value, context_);
+    if (value && !value->isNull()) read = JsonValueDecoder<T>::read(*value, context_);
     if (read) {
       field = std::move(*read);
     } else {
@@ -112,8 +113,8 @@ class KeyedReader {
   template <class T>
   void optional(std::string_view key, std::optional<T>& field) {
     field.reset();
-    const foundation::Json* value = find(key);
-    if (value == nullptr || value->is_null()) return;
+    const std::optional<JsonNode> value = find(key);
+    if (!value || value->isNull()) return;
     field = JsonValueDecoder<T>::read(*value, context_);
     if (!field) failed_ = true;
   }
@@ -121,8 +122,8 @@ class KeyedReader {
   template <class T>
   void lenient(std::string_view key, std::optional<T>& field) {
     field.reset();
-    const foundation::Json* value = find(key);
-    if (value != nullptr && !value->is_null()) field = JsonValueDecoder<T>::read(*value, context_);
+    const std::optional<JsonNode> value = find(key);
+    if (value && !value->isNull()) field = JsonValueDecoder<T>::read(*value, context_);
   }
 
   // False once a required or optional field failed.
@@ -135,56 +136,55 @@ class KeyedReader {
     return std::optional<T>(std::move(record));
   }
 
-  // The wire value for a record key (after the key rule); null when absent.
+  // The wire value for a record key (after the key rule); none when absent.
   // For fields read by hand.
-  const foundation::Json* find(std::string_view key) const;
+  std::optional<JsonNode> find(std::string_view key) const;
 
   const DecodeContext& context() const { return context_; }
 
  private:
-  const foundation::Json* object_;
+  JsonNode object_;
   DecodeContext context_;
   bool failed_ = false;
 };
 
 template <>
 struct JsonValueDecoder<bool> {
-  static std::optional<bool> read(const foundation::Json& value, const DecodeContext&);
+  static std::optional<bool> read(JsonNode value, const DecodeContext&);
 };
 
 template <>
 struct JsonValueDecoder<std::int64_t> {
-  static std::optional<std::int64_t> read(const foundation::Json& value, const DecodeContext&);
+  static std::optional<std::int64_t> read(JsonNode value, const DecodeContext&);
 };
 
 template <>
 struct JsonValueDecoder<double> {
-  static std::optional<double> read(const foundation::Json& value, const DecodeContext&);
+  static std::optional<double> read(JsonNode value, const DecodeContext&);
 };
 
 template <>
 struct JsonValueDecoder<std::string> {
-  static std::optional<std::string> read(const foundation::Json& value, const DecodeContext&);
+  static std::optional<std::string> read(JsonNode value, const DecodeContext&);
 };
 
 template <>
 struct JsonValueDecoder<Date> {
-  static std::optional<Date> read(const foundation::Json& value, const DecodeContext& context);
+  static std::optional<Date> read(JsonNode value, const DecodeContext& context);
 };
 
 template <>
 struct JsonValueDecoder<foundation::URL> {
-  static std::optional<foundation::URL> read(const foundation::Json& value, const DecodeContext&);
+  static std::optional<foundation::URL> read(JsonNode value, const DecodeContext&);
 };
 
 template <class T>
 struct JsonValueDecoder<std::vector<T>> {
-  static std::optional<std::vector<T>> read(const foundation::Json& value,
-                                            const DecodeContext& context) {
-    if (!value.is_array()) return std::nullopt;
+  static std::optional<std::vector<T>> read(JsonNode value, const DecodeContext& context) {
+    if (!value.isArray()) return std::nullopt;
     std::vector<T> list;
     list.reserve(value.size());
-    for (const auto& element : value) {
+    for (const JsonNode element : value) {
       auto item = JsonValueDecoder<T>::read(element, context);
       if (!item) return std::nullopt;
       list.push_back(std::move(*item));
@@ -195,14 +195,14 @@ struct JsonValueDecoder<std::vector<T>> {
 
 template <class T>
 struct JsonValueDecoder<std::map<std::string, T>> {
-  static std::optional<std::map<std::string, T>> read(const foundation::Json& value,
+  static std::optional<std::map<std::string, T>> read(JsonNode value,
                                                       const DecodeContext& context) {
-    if (!value.is_object()) return std::nullopt;
+    if (!value.isObject()) return std::nullopt;
     std::map<std::string, T> map;
-    for (const auto& [key, element] : value.items()) {
+    for (const JsonNode element : value) {
       auto item = JsonValueDecoder<T>::read(element, context);
       if (!item) return std::nullopt;
-      map.emplace(key, std::move(*item));
+      map.insert_or_assign(std::string(element.key()), std::move(*item));
     }
     return map;
   }
@@ -210,8 +210,8 @@ struct JsonValueDecoder<std::map<std::string, T>> {
 
 template <JsonRecord T>
 struct JsonValueDecoder<T> {
-  static std::optional<T> read(const foundation::Json& value, const DecodeContext& context) {
-    if (!value.is_object()) return std::nullopt;
+  static std::optional<T> read(JsonNode value, const DecodeContext& context) {
+    if (!value.isObject()) return std::nullopt;
     KeyedReader in(value, context);
     return T::decode(in);
   }
@@ -222,16 +222,16 @@ struct JsonValueDecoder<T> {
 // where kindFromRawValue(const std::string&) gives std::optional<Kind>.
 template <class E, auto fromRawValue>
 struct RawTextDecoder {
-  static std::optional<E> read(const foundation::Json& value, const DecodeContext&) {
-    if (!value.is_string()) return std::nullopt;
-    return fromRawValue(value.get_ref<const std::string&>());
+  static std::optional<E> read(JsonNode value, const DecodeContext&) {
+    if (!value.isString()) return std::nullopt;
+    return fromRawValue(std::string(value.text()));
   }
 };
 
 // The same for an enum exchanged as its raw integer (std::int64_t).
 template <class E, auto fromRawValue>
 struct RawIntegerDecoder {
-  static std::optional<E> read(const foundation::Json& value, const DecodeContext& context) {
+  static std::optional<E> read(JsonNode value, const DecodeContext& context) {
     const auto raw = JsonValueDecoder<std::int64_t>::read(value, context);
     if (!raw) return std::nullopt;
     return fromRawValue(*raw);

@@ -18,6 +18,7 @@
 
 #include "platform/foundation/json.h"
 #include "platform/sdk/common/json_decoding.h"
+#include "platform/sdk/common/json_document.h"
 
 namespace quoba {
 
@@ -28,10 +29,10 @@ class SdkJSONDecoder {
 
   template <class T>
   std::optional<T> decode(const foundation::Data& body) const {
-    const std::optional<foundation::Json> json = parse(body);
-    if (!json) return std::nullopt;
+    const std::optional<JsonDocument> document = JsonDocument::parse(body);
+    if (!document) return std::nullopt;
     try {
-      return JsonValueDecoder<T>::read(*json, context_);
+      return JsonValueDecoder<T>::read(document->root(), context_);
     } catch (...) {
       // A record's own code that throws fails the decoding, like any fault.
       return std::nullopt;
@@ -42,8 +43,6 @@ class SdkJSONDecoder {
 
  private:
   explicit SdkJSONDecoder(DateRule dateRule) : context_{dateRule} {}
-
-  static std::optional<foundation::Json> parse(const foundation::Data& body);
 
   DecodeContext context_;
 };

@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/json.h"
+#include "platform/sdk/common/sdk_json_decoder.h"
 
 namespace quoba {
 namespace {
 
 using foundation::Json;
+
+// Reads `value` as E the way a reply body is read: from its JSON text.
+template <class E>
+std::optional<E> readJson(const Json& value) {
+  return SdkJSONDecoder::custom().decode<E>(value.dump());
+}
 
 TEST(AuthLevelTest, RawValuesRoundTrip) {
   for (AuthLevel level :
@@ -19,12 +26,10 @@ TEST(AuthLevelTest, RawValuesRoundTrip) {
 }
 
 TEST(AuthLevelTest, DecodesOnlyItsOwnTexts) {
-  const DecodeContext context;
-  EXPECT_EQ(JsonValueDecoder<AuthLevel>::read(Json("identity_verified"), context),
-            AuthLevel::identityVerified);
+  EXPECT_EQ(readJson<AuthLevel>(Json("identity_verified")), AuthLevel::identityVerified);
   for (const Json& bad : {Json("Unverified"), Json(""), Json("selfCertified"), Json("level2"),
                           Json(1), Json(true), Json::array(), Json::object()}) {
-    EXPECT_FALSE(JsonValueDecoder<AuthLevel>::read(bad, context)) << bad.dump();
+    EXPECT_FALSE(readJson<AuthLevel>(bad)) << bad.dump();
   }
 }
 

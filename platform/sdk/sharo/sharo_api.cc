@@ -32,9 +32,9 @@ struct SharoReply {
 
   static std::optional<SharoReply> decode(KeyedReader& in) {
     SharoReply out;
-    const foundation::Json* templateMsg = in.find("templateMsg");
-    if (templateMsg == nullptr || !templateMsg->is_object()) return std::nullopt;
-    out.templateMsg = *templateMsg;
+    const std::optional<JsonNode> templateMsg = in.find("templateMsg");
+    if (!templateMsg || !templateMsg->isObject()) return std::nullopt;
+    out.templateMsg = templateMsg->toJson();
     in.optional("templateId", out.templateId);
     in.optional("templateArgs", out.templateArgs);
     in.optional("warningMsg", out.warningMsg);

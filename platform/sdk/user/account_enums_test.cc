@@ -1,6 +1,7 @@
 // The account enums AgeRange, BirthdayType and Gender: raw values and JSON.
 #include <gtest/gtest.h>
 
+#include "platform/sdk/common/sdk_json_decoder.h"
 #include "platform/sdk/user/age_range.h"
 #include "platform/sdk/user/birthday_type.h"
 #include "platform/sdk/user/gender.h"
@@ -10,11 +11,17 @@ namespace {
 
 using foundation::Json;
 
+// Reads `value` as E the way a reply body is read: from its JSON text.
+template <class E>
+std::optional<E> readJson(const Json& value) {
+  return SdkJSONDecoder::custom().decode<E>(value.dump());
+}
+
 template <class E>
 void expectRoundTrip(std::initializer_list<std::pair<E, const char*>> cases) {
   for (const auto& [value, raw] : cases) {
     EXPECT_EQ(rawValue(value), raw);
-    EXPECT_EQ(JsonValueDecoder<E>::read(Json(raw), {}), value) << raw;
+    EXPECT_EQ(readJson<E>(Json(raw)), value) << raw;
     EXPECT_EQ(JsonValueEncoder<E>::write(value, DateRule::Plain), Json(raw));
   }
 }
@@ -22,7 +29,7 @@ void expectRoundTrip(std::initializer_list<std::pair<E, const char*>> cases) {
 template <class E>
 void expectRefused(std::initializer_list<Json> values) {
   for (const Json& value : values) {
-    EXPECT_FALSE(JsonValueDecoder<E>::read(value, {})) << value.dump();
+    EXPECT_FALSE(readJson<E>(value)) << value.dump();
   }
 }
 
