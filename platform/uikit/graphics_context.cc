@@ -315,24 +315,12 @@ void CGContext::drawText(std::string_view text, const UIFont& font, const UIColo
   }
 
   // The shown lines, as the measurer counts them, centred vertically.
-  const std::int64_t total = pango_layout_get_line_count(layout);
-  const std::int64_t shown = lines > 0 ? std::min(total, lines) : total;
-  int top = 0;
-  int bottom = 0;
-  {
-    std::unique_ptr<PangoLayoutIter, IterDeleter> iter(pango_layout_get_iter(layout));
-    for (std::int64_t line = 0; line < shown; ++line) {
-      int y0 = 0;
-      int y1 = 0;
-      pango_layout_iter_get_line_yrange(iter.get(), &y0, &y1);
-      if (line == 0) top = y0;
-      bottom = y1;
-      if (!pango_layout_iter_next_line(iter.get())) break;
-    }
-  }
-  const double height = pango_units_to_double(bottom - top);
+  const ShownLines lineSpan = shownLines(layout, lines);
+  const std::int64_t shown = lineSpan.count;
+  const double height = pango_units_to_double(lineSpan.bottom - lineSpan.top);
   const double rectHeight = finite(rect.size.height) ? rect.size.height : height;
-  const double originY = rect.origin.y + (rectHeight - height) / 2 - pango_units_to_double(top);
+  const double originY =
+      rect.origin.y + (rectHeight - height) / 2 - pango_units_to_double(lineSpan.top);
 
   impl_->setSource(color, traits_);
   std::unique_ptr<PangoLayoutIter, IterDeleter> iter(pango_layout_get_iter(layout));

@@ -12,9 +12,6 @@ namespace {
 struct LayoutDeleter {
   void operator()(PangoLayout* layout) const { g_object_unref(layout); }
 };
-struct IterDeleter {
-  void operator()(PangoLayoutIter* iter) const { pango_layout_iter_free(iter); }
-};
 
 }  // namespace
 
@@ -49,25 +46,10 @@ TextMeasurement PangoTextMeasurer::measureText(const std::string& text, const UI
   PangoLayout* layout = owner.get();
   setUpPinnedLayout(layout, text, font, maxWidth, numberOfLines, lineBreakMode);
 
-  const std::int64_t total = pango_layout_get_line_count(layout);
-  const std::int64_t shown = numberOfLines > 0 ? std::min(total, numberOfLines) : total;
-  int widest = 0;
-  int top = 0;
-  int bottom = 0;
-  std::unique_ptr<PangoLayoutIter, IterDeleter> iter(pango_layout_get_iter(layout));
-  for (std::int64_t line = 0; line < shown; ++line) {
-    PangoRectangle logical;
-    pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
-    widest = std::max(widest, logical.width);
-    int y0 = 0;
-    int y1 = 0;
-    pango_layout_iter_get_line_yrange(iter.get(), &y0, &y1);
-    if (line == 0) top = y0;
-    bottom = y1;
-    if (!pango_layout_iter_next_line(iter.get())) break;
-  }
-  return {{std::min(pango_units_to_double(widest), maxWidth), pango_units_to_double(bottom - top)},
-          shown};
+  const ShownLines shown = shownLines(layout, numberOfLines);
+  return {{std::min(pango_units_to_double(shown.widest), maxWidth),
+           pango_units_to_double(shown.bottom - shown.top)},
+          shown.count};
 }
 
 }  // namespace uikit

@@ -95,4 +95,24 @@ void setUpPinnedLayout(PangoLayout* layout, const std::string& text, const UIFon
   }
 }
 
+ShownLines shownLines(PangoLayout* layout, std::int64_t numberOfLines) {
+  ShownLines shown;
+  const std::int64_t total = pango_layout_get_line_count(layout);
+  shown.count = numberOfLines > 0 ? std::min(total, numberOfLines) : total;
+  PangoLayoutIter* iter = pango_layout_get_iter(layout);
+  for (std::int64_t line = 0; line < shown.count; ++line) {
+    PangoRectangle logical;
+    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+    shown.widest = std::max(shown.widest, logical.width);
+    int y0 = 0;
+    int y1 = 0;
+    pango_layout_iter_get_line_yrange(iter, &y0, &y1);
+    if (line == 0) shown.top = y0;
+    shown.bottom = y1;
+    if (!pango_layout_iter_next_line(iter)) break;
+  }
+  pango_layout_iter_free(iter);
+  return shown;
+}
+
 }  // namespace uikit

@@ -43,6 +43,17 @@ void releasePinnedFonts(PangoFontMap* fontMap);
 void setUpPinnedLayout(PangoLayout* layout, const std::string& text, const UIFont& font,
                        double maxWidth, std::int64_t numberOfLines, NSLineBreakMode lineBreakMode);
 
+// The lines a laid-out text shows (the first numberOfLines, or all when it
+// is 0 or less): how many, the top of the first and the bottom of the last,
+// and the widest logical line width, in Pango units.
+struct ShownLines {
+  std::int64_t count = 0;
+  int top = 0;
+  int bottom = 0;
+  int widest = 0;
+};
+ShownLines shownLines(PangoLayout* layout, std::int64_t numberOfLines);
+
 }  // namespace uikit
 
 #endif  // PLATFORM_UIKIT_PINNED_FONTS_H_

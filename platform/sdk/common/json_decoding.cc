@@ -25,64 +25,60 @@ bool readDigits(std::string_view text, std::size_t pos, std::size_t count, int& 
 
 }  // namespace
 
-std::string convertFromSnakeCase(std::string_view key) {
-  const auto first = key.find_first_not_of('_');
-  if (first == std::string_view::npos) return std::string(key);
-  const auto last = key.find_last_not_of('_');
-  const std::string_view body = key.substr(first, last - first + 1);
-  if (body.find('_') == std::string_view::npos) return std::string(key);
+namespace {
 
-  std::string result(key.substr(0, first));
+// Produces convertFromSnakeCase(key) one character at a time through
+// `emit`, which returns false to stop; returns false when it was stopped.
+template <class Emit>
+bool emitFromSnakeCase(std::string_view key, Emit emit) {
+  const auto first = key.find_first_not_of('_');
+  const auto last = key.find_last_not_of('_');
+  const std::string_view body =
+      first == std::string_view::npos ? std::string_view() : key.substr(first, last - first + 1);
+  if (first == std::string_view::npos || body.find('_') == std::string_view::npos) {
+    for (char c : key) {
+      if (!emit(c)) return false;
+    }
+    return true;
+  }
+  for (char c : key.substr(0, first)) {
+    if (!emit(c)) return false;
+  }
   bool firstWord = true;
   std::size_t start = 0;
   while (start <= body.size()) {
     const auto end = std::min(body.find('_', start), body.size());
     const std::string_view word = body.substr(start, end - start);
-    if (!word.empty()) {
-      if (firstWord) {
-        result.append(word);
-        firstWord = false;
-      } else {
-        result.push_back(toUpper(word.front()));
-        for (char c : word.substr(1)) result.push_back(toLower(c));
-      }
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      const char c = firstWord ? word[i] : (i == 0 ? toUpper(word[i]) : toLower(word[i]));
+      if (!emit(c)) return false;
     }
+    if (!word.empty()) firstWord = false;
     start = end + 1;
   }
-  result.append(key.substr(last + 1));
+  for (char c : key.substr(last + 1)) {
+    if (!emit(c)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string convertFromSnakeCase(std::string_view key) {
+  std::string result;
+  result.reserve(key.size());
+  emitFromSnakeCase(key, [&](char c) {
+    result.push_back(c);
+    return true;
+  });
   return result;
 }
 
 bool convertsFromSnakeCaseTo(std::string_view wireKey, std::string_view key) {
-  const auto first = wireKey.find_first_not_of('_');
-  if (first == std::string_view::npos) return wireKey == key;
-  const auto last = wireKey.find_last_not_of('_');
-  const std::string_view body = wireKey.substr(first, last - first + 1);
-  if (body.find('_') == std::string_view::npos) return wireKey == key;
-
   std::size_t at = 0;  // next character of `key` to match
-  auto match = [&](char c) { return at < key.size() && key[at++] == c; };
-  for (char c : wireKey.substr(0, first)) {
-    if (!match(c)) return false;
-  }
-  bool firstWord = true;
-  std::size_t start = 0;
-  while (start <= body.size()) {
-    const auto end = std::min(body.find('_', start), body.size());
-    const std::string_view word = body.substr(start, end - start);
-    if (!word.empty()) {
-      for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c = firstWord ? word[i] : (i == 0 ? toUpper(word[i]) : toLower(word[i]));
-        if (!match(c)) return false;
-      }
-      firstWord = false;
-    }
-    start = end + 1;
-  }
-  for (char c : wireKey.substr(last + 1)) {
-    if (!match(c)) return false;
-  }
-  return at == key.size();
+  const bool matched =
+      emitFromSnakeCase(wireKey, [&](char c) { return at < key.size() && key[at++] == c; });
+  return matched && at == key.size();
 }
 
 std::optional<Date> parseDate(std::string_view text, DateRule rule) {
