@@ -1,0 +1,27 @@
+// The app's completions of the picker entry points. Each is called at most
+// once: with the selection, or with no selection and an error (a rejected
+// parameter, a failed load, a cancellation).
+//   FriendPickerCompletion  the friend pickers: (picked users, error).
+//   ChatPickerCompletion    the chat and tab pickers: (picked users, picked
+//                           chat, error); a chat pick fills the chat, a
+//                           friend or chat-member pick the users.
+// The entry points hand the very same callback on to the screen.
+#ifndef FRIEND_API_PICKER_COMPLETION_H_
+#define FRIEND_API_PICKER_COMPLETION_H_
+
+#include <functional>
+#include <optional>
+
+#include "friend/api/selected_chat.h"
+#include "friend/api/selected_users.h"
+#include "platform/sdk/common/sdk_error.h"
+
+namespace quoba::dudaruv {
+
+using FriendPickerCompletion = std::function<void(std::optional<SelectedUsers>, Error)>;
+using ChatPickerCompletion =
+    std::function<void(std::optional<SelectedUsers>, std::optional<SelectedChat>, Error)>;
+
+}  // namespace quoba::dudaruv
+
+#endif  // FRIEND_API_PICKER_COMPLETION_H_
