@@ -1,6 +1,7 @@
 #include "platform/uikit/bezier_path.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace uikit {
 namespace {
@@ -48,6 +49,37 @@ UIBezierPath UIBezierPath::ovalIn(const CGRect& r) {
 UIBezierPath UIBezierPath::roundedRect(const CGRect& r, double cornerRadius) {
   const double radius = std::clamp(cornerRadius, 0.0, std::min(r.width(), r.height()) / 2);
   return withCorners(r, radius, radius);
+}
+
+UIBezierPath UIBezierPath::roundedRect(const CGRect& r, const CornerRadii& radii) {
+  const double limit = std::min(r.width(), r.height()) / 2;
+  const auto clamped = [limit](double radius) {
+    return std::isfinite(radius) ? std::clamp(radius, 0.0, std::max(limit, 0.0)) : 0.0;
+  };
+  const double tl = clamped(radii.topLeft), tr = clamped(radii.topRight);
+  const double br = clamped(radii.bottomRight), bl = clamped(radii.bottomLeft);
+  if (tl == tr && tr == br && br == bl) return withCorners(r, tl, tl);
+  const double x0 = r.minX(), x1 = r.maxX(), y0 = r.minY(), y1 = r.maxY();
+  // A quarter arc from the current point to `to`; its control points lie
+  // towards `corner` by kArcKappa of the radius.
+  const auto arc = [](UIBezierPath& path, CGPoint corner, CGPoint to) {
+    const CGPoint from = path.currentPoint();
+    path.addCurve(
+        to, {from.x + (corner.x - from.x) * kArcKappa, from.y + (corner.y - from.y) * kArcKappa},
+        {to.x + (corner.x - to.x) * kArcKappa, to.y + (corner.y - to.y) * kArcKappa});
+  };
+  UIBezierPath path;
+  path.move({x0 + tl, y0});
+  path.addLine({x1 - tr, y0});
+  if (tr > 0) arc(path, {x1, y0}, {x1, y0 + tr});
+  path.addLine({x1, y1 - br});
+  if (br > 0) arc(path, {x1, y1}, {x1 - br, y1});
+  path.addLine({x0 + bl, y1});
+  if (bl > 0) arc(path, {x0, y1}, {x0, y1 - bl});
+  path.addLine({x0, y0 + tl});
+  if (tl > 0) arc(path, {x0, y0}, {x0 + tl, y0});
+  path.close();
+  return path;
 }
 
 UIBezierPath UIBezierPath::withCorners(const CGRect& r, double rx, double ry) {

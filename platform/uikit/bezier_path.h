@@ -35,6 +35,18 @@ class UIBezierPath {
   // The rectangle with quarter-ellipse corners of `cornerRadius`, limited to
   // half the shorter side.
   static UIBezierPath roundedRect(const CGRect& rect, double cornerRadius);
+  // The radius of each corner; 0 leaves a corner square.
+  struct CornerRadii {
+    double topLeft = 0;
+    double topRight = 0;
+    double bottomRight = 0;
+    double bottomLeft = 0;
+  };
+  // The rectangle with a quarter-circle corner of its own radius at each
+  // corner, each limited to half the shorter side (so neighbouring corners
+  // never overlap); clockwise from the top edge. Four equal radii give the
+  // same path as roundedRect(rect, radius).
+  static UIBezierPath roundedRect(const CGRect& rect, const CornerRadii& radii);
 
   void move(CGPoint to);
   // A line from the current point; starts a sub-path at `to` when there is

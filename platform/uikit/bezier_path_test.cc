@@ -23,6 +23,18 @@ TEST(UIBezierPathTest, BuildsTransformsAndMeasuresOutlines) {
   const UIBezierPath rounded = UIBezierPath::roundedRect(CGRect(0, 0, 40, 20), 50);
   EXPECT_EQ(rounded.bounds(), CGRect(0, 0, 40, 20));  // radius limited to 10
   EXPECT_EQ(rounded.elements()[0].points[0], (CGPoint{10, 0}));
+
+  // Corners of their own: square ones start and end on the corner point.
+  const UIBezierPath bottomOnly =
+      UIBezierPath::roundedRect(CGRect(0, 0, 40, 20), {.bottomRight = 8, .bottomLeft = 50});
+  EXPECT_EQ(bottomOnly.bounds(), CGRect(0, 0, 40, 20));
+  EXPECT_EQ(bottomOnly.elements()[0].points[0], (CGPoint{0, 0}));
+  EXPECT_EQ(bottomOnly.elements()[1].points[0], (CGPoint{40, 0}));
+  EXPECT_EQ(bottomOnly.elements()[3].type, UIBezierPath::ElementType::curveTo);
+  EXPECT_EQ(bottomOnly.elements()[3].points[2], (CGPoint{32, 20}));
+  EXPECT_EQ(bottomOnly.elements()[5].points[2], (CGPoint{0, 10}));  // limited to 10
+  EXPECT_EQ(UIBezierPath::roundedRect(CGRect(0, 0, 40, 20), {7, 7, 7, 7}),
+            UIBezierPath::roundedRect(CGRect(0, 0, 40, 20), 7));
   EXPECT_TRUE(UIBezierPath().isEmpty());
   EXPECT_EQ(UIBezierPath().bounds(), CGRect());
 }

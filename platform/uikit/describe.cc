@@ -29,12 +29,21 @@ std::string typeName(const UIView& view) {
   return name;
 }
 
-struct TraitName {
-  UIAccessibilityTraits trait;
+// A flag's name in the dump.
+template <class Flags>
+struct FlagName {
+  Flags flag;
   const char* name;
 };
 
-constexpr TraitName kTraitNames[] = {
+constexpr FlagName<CACornerMask> kCornerNames[] = {
+    {CACornerMask::layerMinXMinYCorner, "layerMinXMinYCorner"},
+    {CACornerMask::layerMaxXMinYCorner, "layerMaxXMinYCorner"},
+    {CACornerMask::layerMinXMaxYCorner, "layerMinXMaxYCorner"},
+    {CACornerMask::layerMaxXMaxYCorner, "layerMaxXMaxYCorner"},
+};
+
+constexpr FlagName<UIAccessibilityTraits> kTraitNames[] = {
     {UIAccessibilityTraits::button, "button"},
     {UIAccessibilityTraits::link, "link"},
     {UIAccessibilityTraits::image, "image"},
@@ -45,14 +54,16 @@ constexpr TraitName kTraitNames[] = {
     {UIAccessibilityTraits::adjustable, "adjustable"},
 };
 
-std::string traitsText(UIAccessibilityTraits traits) {
+// The names of the flags set in `value`, joined with '|'; "none" for none.
+template <class Flags, std::size_t N>
+std::string flagsText(Flags value, const FlagName<Flags> (&names)[N]) {
   std::string text;
-  for (const TraitName& entry : kTraitNames) {
-    if (!traits.contains(entry.trait)) continue;
+  for (const FlagName<Flags>& entry : names) {
+    if (!value.contains(entry.flag)) continue;
     if (!text.empty()) text += '|';
     text += entry.name;
   }
-  return text;
+  return text.empty() ? "none" : text;
 }
 
 void describeTree(const UIView& view, int depth, std::string& out) {
@@ -67,11 +78,14 @@ void describeTree(const UIView& view, int depth, std::string& out) {
   if (view.backgroundColor().has_value()) {
     out += " background=" + describeColor(*view.backgroundColor(), view.traitCollection());
   }
-  if (view.accessibilityLabel().has_value()) {
-    out += " accessibilityLabel=" + describeQuoted(*view.accessibilityLabel());
+  if (const CACornerMask corners = view.layer()->maskedCorners(); corners != CACornerMask::all) {
+    out += " maskedCorners=" + flagsText(corners, kCornerNames);
+  }
+  if (const std::optional<std::string> label = view.accessibilityLabel()) {
+    out += " accessibilityLabel=" + describeQuoted(*label);
   }
   if (view.accessibilityTraits() != UIAccessibilityTraits::none) {
-    out += " accessibilityTraits=" + traitsText(view.accessibilityTraits());
+    out += " accessibilityTraits=" + flagsText(view.accessibilityTraits(), kTraitNames);
   }
   if (view.isAccessibilityElement()) out += " accessibilityElement";
   std::vector<std::pair<std::string, std::string>> attributes;

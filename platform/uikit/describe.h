@@ -7,8 +7,10 @@
 //
 // Each line holds the type name (without namespaces), the frame, then only
 // what differs from a plain view: hidden, alpha, tag, the background colour
-// (resolved for the view's traits, as #RRGGBBAA), the accessibility label,
-// traits and element flag, and last the view's own describeAttributes()
+// (resolved for the view's traits, as #RRGGBBAA), the layer's masked
+// corners when not all four, the accessibility label (as the view answers
+// it when asked), traits and element flag, and last the view's own
+// describeAttributes()
 // pairs as "name=value". Numbers are rounded to 1/1000 and printed without
 // trailing zeros, so the dump is the same on every run and machine.
 //

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +64,51 @@ TEST(DescribeTest, DumpsATreeOneLinePerView) {
             "    SwitchView frame=(-2,0,51,31) background=#FF000080 accessibilityLabel=\"Notify\" "
             "accessibilityTraits=button|selected accessibilityElement title=\"Say \\\"hi\\\"\\n\" "
             "selected=true\n");
+}
+
+// A row that composes what it says from its texts when asked, as list rows
+// do, and ignores the label set on it.
+class ComposedRow : public UIView {
+ public:
+  static std::shared_ptr<ComposedRow> create(const CGRect& frame) {
+    return std::shared_ptr<ComposedRow>(new ComposedRow(frame));
+  }
+
+  std::string nickname;
+  std::string note;
+
+  std::optional<std::string> accessibilityLabel() const override {
+    if (nickname.empty()) return std::nullopt;
+    return note.empty() ? nickname : nickname + ", " + note;
+  }
+
+ private:
+  using UIView::UIView;
+};
+
+TEST(DescribeTest, ShowsComputedLabelsAndPartlyRoundedCorners) {
+  auto card = UIView::create(CGRect(0, 0, 320, 480));
+  card->layer()->setCornerRadius(10);
+  card->layer()->setMaskedCorners(CACornerMask::layerMinXMaxYCorner |
+                                  CACornerMask::layerMaxXMaxYCorner);
+  auto row = ComposedRow::create(CGRect(0, 0, 320, 56));
+  row->setAccessibilityLabel("set, not read");
+  row->nickname = "Minji";
+  card->addSubview(row);
+  EXPECT_EQ(describe(*card),
+            "UIView frame=(0,0,320,480) maskedCorners=layerMinXMaxYCorner|layerMaxXMaxYCorner\n"
+            "  ComposedRow frame=(0,0,320,56) accessibilityLabel=\"Minji\"\n");
+
+  // What the row says follows its texts at the time of the dump.
+  row->note = "Not receiving messages";
+  row->layer()->setMaskedCorners({});
+  card->layer()->setMaskedCorners(CACornerMask::all);
+  EXPECT_EQ(describe(*card),
+            "UIView frame=(0,0,320,480)\n"
+            "  ComposedRow frame=(0,0,320,56) maskedCorners=none "
+            "accessibilityLabel=\"Minji, Not receiving messages\"\n");
+  row->nickname.clear();
+  EXPECT_EQ(describe(*row), "ComposedRow frame=(0,0,320,56) maskedCorners=none\n");
 }
 
 TEST(DescribeTest, WritesNumbersCompactly) {

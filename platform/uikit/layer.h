@@ -1,6 +1,7 @@
 // CALayer and CAShapeLayer: the drawable side of a view tree. Every view has
 // one layer that carries its geometry and look (bounds, position, transform,
-// opacity, background, border, corner radius, clipping, mask); a layer may
+// opacity, background, border, corner radius and the corners it rounds,
+// clipping, mask); a layer may
 // also carry free sublayers, such as shape layers that stroke an outline.
 //
 // Layers are held by std::shared_ptr and made by create(). A layer owns its
@@ -12,6 +13,7 @@
 #ifndef PLATFORM_UIKIT_LAYER_H_
 #define PLATFORM_UIKIT_LAYER_H_
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,28 @@
 namespace uikit {
 
 class UIView;
+
+// Corners of a layer's bounds, as flags; combine with |. MinY is the top
+// edge (y grows downwards), so layerMinXMaxYCorner is the bottom left.
+struct CACornerMask {
+  std::uint32_t rawValue = 0;
+
+  static const CACornerMask layerMinXMinYCorner;
+  static const CACornerMask layerMaxXMinYCorner;
+  static const CACornerMask layerMinXMaxYCorner;
+  static const CACornerMask layerMaxXMaxYCorner;
+  static const CACornerMask all;
+
+  bool contains(CACornerMask other) const { return (rawValue & other.rawValue) == other.rawValue; }
+  CACornerMask operator|(CACornerMask other) const { return {rawValue | other.rawValue}; }
+  bool operator==(const CACornerMask&) const = default;
+};
+
+inline constexpr CACornerMask CACornerMask::layerMinXMinYCorner{1u << 0};
+inline constexpr CACornerMask CACornerMask::layerMaxXMinYCorner{1u << 1};
+inline constexpr CACornerMask CACornerMask::layerMinXMaxYCorner{1u << 2};
+inline constexpr CACornerMask CACornerMask::layerMaxXMaxYCorner{1u << 3};
+inline constexpr CACornerMask CACornerMask::all{0xFu};
 
 class CALayer : public std::enable_shared_from_this<CALayer> {
  public:
@@ -67,6 +91,10 @@ class CALayer : public std::enable_shared_from_this<CALayer> {
 
   double cornerRadius() const { return cornerRadius_; }
   void setCornerRadius(double radius) { cornerRadius_ = radius; }
+  // The corners that cornerRadius rounds, for the background, the border and
+  // masksToBounds alike; the others stay square. All four unless changed.
+  CACornerMask maskedCorners() const { return maskedCorners_; }
+  void setMaskedCorners(CACornerMask corners) { maskedCorners_ = corners; }
   double borderWidth() const { return borderWidth_; }
   void setBorderWidth(double width) { borderWidth_ = width; }
   // Colours may be dynamic; whoever draws resolves them for the traits of
@@ -98,6 +126,7 @@ class CALayer : public std::enable_shared_from_this<CALayer> {
   std::shared_ptr<CALayer> mask_;
   bool masksToBounds_ = false;
   double cornerRadius_ = 0;
+  CACornerMask maskedCorners_ = CACornerMask::all;
   double borderWidth_ = 0;
   std::optional<UIColor> borderColor_ = UIColor::black();
   std::optional<UIColor> backgroundColor_;

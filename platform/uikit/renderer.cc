@@ -11,9 +11,18 @@ namespace {
 // Below this alpha a view is not drawn (nor touched).
 constexpr double kMinimumAlpha = 0.01;
 
-UIBezierPath boundsPath(const CGRect& bounds, double cornerRadius) {
-  if (cornerRadius > 0) return UIBezierPath::roundedRect(bounds, cornerRadius);
-  return UIBezierPath::rect(bounds);
+// The outline of `bounds` with `cornerRadius` on the corners in `corners`.
+UIBezierPath boundsPath(const CGRect& bounds, double cornerRadius, CACornerMask corners) {
+  if (!(cornerRadius > 0)) return UIBezierPath::rect(bounds);
+  if (corners == CACornerMask::all) return UIBezierPath::roundedRect(bounds, cornerRadius);
+  const auto radius = [&](CACornerMask corner) {
+    return corners.contains(corner) ? cornerRadius : 0.0;
+  };
+  return UIBezierPath::roundedRect(bounds,
+                                   {.topLeft = radius(CACornerMask::layerMinXMinYCorner),
+                                    .topRight = radius(CACornerMask::layerMaxXMinYCorner),
+                                    .bottomRight = radius(CACornerMask::layerMaxXMaxYCorner),
+                                    .bottomLeft = radius(CACornerMask::layerMinXMaxYCorner)});
 }
 
 // Maps a layer's own coordinates into its superlayer's: the bounds centre
@@ -51,11 +60,13 @@ void drawLayer(CGContext& context, const CALayer& layer, const UIView* view,
 
   const CGRect bounds = layer.bounds();
   const double cornerRadius = std::max(0.0, layer.cornerRadius());
+  const CACornerMask corners = layer.maskedCorners();
   if (layer.mask() != nullptr) clipToMask(context, *layer.mask());
   if (layer.backgroundColor().has_value()) {
-    context.fill(boundsPath(bounds, cornerRadius), layer.backgroundColor()->resolvedColor(traits));
+    context.fill(boundsPath(bounds, cornerRadius, corners),
+                 layer.backgroundColor()->resolvedColor(traits));
   }
-  if (layer.masksToBounds()) context.clip(boundsPath(bounds, cornerRadius));
+  if (layer.masksToBounds()) context.clip(boundsPath(bounds, cornerRadius, corners));
 
   if (view != nullptr) view->draw(context, bounds);
   if (const auto* shape = dynamic_cast<const CAShapeLayer*>(&layer);
@@ -83,7 +94,7 @@ void drawLayer(CGContext& context, const CALayer& layer, const UIView* view,
     // its width.
     const double half = std::min(borderWidth, std::min(bounds.width(), bounds.height())) / 2;
     const CGRect inner = bounds.insetBy(half, half);
-    context.stroke(boundsPath(inner, std::max(0.0, cornerRadius - half)),
+    context.stroke(boundsPath(inner, std::max(0.0, cornerRadius - half), corners),
                    layer.borderColor()->resolvedColor(traits), 2 * half);
   }
   context.restoreGState();

@@ -6,9 +6,9 @@
 //   - each view is placed by its frame, bounds origin and transform, and
 //     its alpha applies to it and its subviews as a whole;
 //   - a layer mask clips the view (a shape layer by its path, any other
-//     layer by its frame); the background is filled with the corner radius;
-//     clipsToBounds / masksToBounds clip to the bounds with the corner
-//     radius;
+//     layer by its frame); the background is filled with the corner radius
+//     on the layer's masked corners; clipsToBounds / masksToBounds clip to
+//     the bounds with the same corners;
 //   - the view's own draw(), then its layer's sublayers in order: the
 //     layers of subviews draw their views, free layers (shape layers that
 //     outline a view, say) draw their background, path fill and stroke;

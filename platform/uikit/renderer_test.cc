@@ -146,6 +146,45 @@ TEST(RendererTest, CornerRadiusAndMasksClip) {
   EXPECT_THAT(context->pixelAt(75, 50), IsPixel(0, 0, 0, 0));
 }
 
+TEST(RendererTest, MaskedCornersRoundOnlyTheirCorners) {
+  // A popup card: only the two bottom corners rounded, for the background,
+  // the clip of its content and the border alike.
+  auto card = UIView::create(CGRect(0, 0, 100, 100));
+  card->setBackgroundColor(kRed);
+  card->layer()->setCornerRadius(30);
+  card->layer()->setMaskedCorners(CACornerMask::layerMinXMaxYCorner |
+                                  CACornerMask::layerMaxXMaxYCorner);
+  auto root = UIView::create(CGRect(0, 0, 100, 100));
+  root->addSubview(card);
+  auto context = render(*root, 1);
+  EXPECT_THAT(context->pixelAt(1, 1), IsPixel(255, 0, 0, 255));    // top left square
+  EXPECT_THAT(context->pixelAt(98, 1), IsPixel(255, 0, 0, 255));   // top right square
+  EXPECT_THAT(context->pixelAt(1, 98), IsPixel(0, 0, 0, 0));       // bottom left rounded
+  EXPECT_THAT(context->pixelAt(98, 98), IsPixel(0, 0, 0, 0));      // bottom right rounded
+  EXPECT_THAT(context->pixelAt(50, 98), IsPixel(255, 0, 0, 255));  // bottom edge between
+  EXPECT_THAT(context->pixelAt(1, 69), IsPixel(255, 0, 0, 255));   // above the arc
+
+  auto content = UIView::create(CGRect(0, 0, 100, 100));
+  content->setBackgroundColor(kBlue);
+  card->addSubview(content);
+  card->setClipsToBounds(true);
+  card->layer()->setBorderWidth(2);
+  card->layer()->setBorderColor(UIColor(0, 1, 0));
+  context = render(*root, 1);
+  EXPECT_THAT(context->pixelAt(0, 0), IsPixel(0, 255, 0, 255));  // the border's square corner
+  EXPECT_THAT(context->pixelAt(50, 50), IsPixel(0, 0, 255, 255));
+  EXPECT_THAT(context->pixelAt(2, 97), IsPixel(0, 0, 0, 0));  // content clipped at the arc
+  EXPECT_THAT(context->pixelAt(50, 99), IsPixel(0, 255, 0, 255));
+
+  // No masked corner leaves every corner square; all four round all.
+  card->layer()->setMaskedCorners({});
+  context = render(*root, 1);
+  EXPECT_THAT(context->pixelAt(2, 97), IsPixel(0, 0, 255, 255));
+  card->layer()->setMaskedCorners(CACornerMask::all);
+  context = render(*root, 1);
+  EXPECT_THAT(context->pixelAt(2, 2), IsPixel(0, 0, 0, 0));
+}
+
 TEST(RendererTest, AlphaHalvesAndHiddenViewsDrawNothing) {
   auto child = UIView::create(CGRect(0, 0, 50, 50));
   child->setBackgroundColor(kRed);

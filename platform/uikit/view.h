@@ -219,7 +219,11 @@ class UIView : public LayoutItem {
   virtual void touchesEnded(const UITouchSet& touches);
   virtual void touchesCancelled(const UITouchSet& touches);
 
-  const std::optional<std::string>& accessibilityLabel() const { return accessibilityLabel_; }
+  // What assistive technology reads for the view. The base gives the label
+  // last set with setAccessibilityLabel(); a subclass may compute it when
+  // read instead (a row composed of its labels' current texts), and then
+  // need not consult the set value. describe() reads it through here.
+  virtual std::optional<std::string> accessibilityLabel() const { return accessibilityLabel_; }
   void setAccessibilityLabel(std::optional<std::string> label) {
     accessibilityLabel_ = std::move(label);
   }
