@@ -12,8 +12,12 @@ endfunction()
 
 # kit_folder_tests(NAME [DIR dir] [LIBS libs...]): the folder's *_test.cc as
 # one binary registered with CTest; DIR (relative) names a subfolder of the
-# current one. Nothing is added while the folder has no tests.
+# current one. Nothing is added while the folder has no tests, or when the
+# tests are not built (KIT_TESTS off).
 function(kit_folder_tests name)
+  if(NOT KIT_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(T "" "DIR" "LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(T_DIR)
@@ -25,4 +29,35 @@ function(kit_folder_tests name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} kit_test_main GTest::gtest GTest::gmock)
     add_test(NAME ${name} COMMAND ${name})
   endif()
+endfunction()
+
+# kit_public_headers(TARGET (HEADERS files... | ALL [EXCEPT files...])): the
+# headers of TARGET that apps include, named relative to the current folder.
+# They are installed under include/QuobaDudaruvKit/ at the same relative
+# path as in the source tree; every other header of the library stays
+# private. ALL takes every header of the current folder but the ones
+# named after EXCEPT (for the platform stand-ins, whose headers are the
+# platform's public interface). A public header may include only public headers
+# (kit_public_header_violations() in KitChecks.cmake).
+function(kit_public_headers target)
+  cmake_parse_arguments(H "ALL" "" "HEADERS;EXCEPT" ${ARGN})
+  set(headers)
+  foreach(header IN LISTS H_HEADERS)
+    list(APPEND headers ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+  endforeach()
+  if(H_ALL)
+    file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(header IN LISTS H_EXCEPT)
+      list(REMOVE_ITEM headers ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+    endforeach()
+  endif()
+  set(relative)
+  foreach(header ${headers})
+    if(NOT EXISTS ${header})
+      message(FATAL_ERROR "kit_public_headers(${target}): no such header ${header}")
+    endif()
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${header})
+    list(APPEND relative ${path})
+  endforeach()
+  set_property(TARGET ${target} APPEND PROPERTY KIT_PUBLIC_HEADERS ${relative})
 endfunction()

@@ -1,0 +1,2 @@
+#include "public/record.h"
+  #  include "private/detail.h"  // indented directives count too
