@@ -7,9 +7,11 @@
 // it; with --host HOST it talks to that host over https (http only for a
 // loopback host). The app key comes from QUOBA_APP_KEY and the access token
 // from QUOBA_ACCESS_TOKEN (required with --host for the calls that need
-// them; optional against the embedded server, which then takes them as its
-// own credentials). Neither is ever printed, and the token is held in
-// memory only.
+// them). The embedded server keeps its fixture credentials and the SDK uses
+// them when these are not set; set to anything else, they are refused as the
+// platform refuses them, so a rejected login can be rehearsed. Neither is
+// ever printed, and the token is held in memory only. A failure to reach the
+// server names the host that was tried.
 #include <stdlib.h>
 
 #include <chrono>
@@ -49,6 +51,13 @@ std::vector<Command> allCommands() {
   return commands;
 }
 
+const Command* findCommand(const std::vector<Command>& commands, const std::string& name) {
+  for (const Command& command : commands) {
+    if (command.definition.name == name) return &command;
+  }
+  return nullptr;
+}
+
 std::optional<std::string> environment(const char* name) {
   const char* value = ::getenv(name);
   if (value == nullptr || *value == '\0') return std::nullopt;
@@ -68,14 +77,16 @@ int main(int argc, char** argv) {
   std::vector<CommandSpec> definitions;
   for (const Command& command : commands) definitions.push_back(command.definition);
 
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
-    std::cout << dudaruv_cli::usage(definitions);
-    return 0;
-  }
   auto parsed = dudaruv_cli::parseCommandLine(args, definitions);
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "dudaruv-cli: " << *error << "\n\n" << dudaruv_cli::usage(definitions);
+    std::cerr << "dudaruv-cli: " << *error << "\n(dudaruv-cli help lists the commands)\n";
     return kBadCommandLine;
+  }
+  if (auto* help = std::get_if<dudaruv_cli::HelpRequest>(&parsed)) {
+    std::cout << (help->command
+                      ? dudaruv_cli::commandHelp(findCommand(commands, *help->command)->definition)
+                      : dudaruv_cli::usage(definitions));
+    return 0;
   }
   const dudaruv_cli::CommandLine& line = std::get<dudaruv_cli::CommandLine>(parsed);
 
@@ -90,28 +101,27 @@ int main(int argc, char** argv) {
     if (!appKey) return fail(kBadCommandLine, "set QUOBA_APP_KEY to use --host");
     quoba::QuobaSDK::shared().initSDK(*appKey, quoba::Hosts(*line.host));
   } else {
-    quoba::testing::FakeCredentials credentials;
-    if (appKey) credentials.appKey = *appKey;
-    if (accessToken) credentials.accessToken = *accessToken;
+    const quoba::testing::FakeCredentials credentials;
     if (!server.start()) return fail(kCallFailed, "could not start the embedded fake server");
     quoba::testing::installPlatformRoutes(server, credentials);
-    quoba::QuobaSDK::shared().initSDK(credentials.appKey, quoba::Hosts(server.host()));
-    accessTokenInUse = credentials.accessToken;
+    quoba::QuobaSDK::shared().initSDK(appKey.value_or(credentials.appKey),
+                                      quoba::Hosts(server.host()));
+    accessTokenInUse = accessToken.value_or(credentials.accessToken);
   }
   if (accessTokenInUse) {
     quoba::TokenManager::manager().setToken(quoba::OAuthToken{.accessToken = *accessTokenInUse});
   }
 
-  const Command* command = nullptr;
-  for (const Command& candidate : commands) {
-    if (candidate.definition.name == line.invocation.command) command = &candidate;
-  }
+  const Command* command = findCommand(commands, line.invocation.command);
+  const std::string host = quoba::QuobaSDK::shared().hosts().qapi;
   bool finished = false;
   int status = kCallFailed;
   const std::optional<std::string> refused = command->start(
       line.invocation, [&](std::optional<foundation::Json> result, quoba::Error error) {
         finished = true;
-        if (error) {
+        if (error && error->kind() == quoba::SdkError::Kind::TransportFailed) {
+          fail(kCallFailed, "could not reach " + host + ": " + error->describe());
+        } else if (error) {
           fail(kCallFailed, error->describe());
         } else if (!result) {
           fail(kCallFailed, "the result cannot be written as JSON");
@@ -123,7 +133,7 @@ int main(int argc, char** argv) {
       });
   if (refused) return fail(kBadCommandLine, *refused);
   if (!foundation::MainQueue::shared().runUntil([&] { return finished; }, kCallTimeout)) {
-    return fail(kCallFailed, "no answer in time");
+    return fail(kCallFailed, "no answer from " + host + " in time");
   }
   return status;
 }

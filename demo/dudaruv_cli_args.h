@@ -1,18 +1,22 @@
 // Command-line parsing for dudaruv-cli:
 //
 //   dudaruv-cli [--host HOST] COMMAND POSITIONAL... [--option VALUE]...
+//   dudaruv-cli help [COMMAND]        dudaruv-cli COMMAND --help
 //
 // Each command declares its positionals (all required, in order) and its
-// options: a valued option takes one value, the next argument, whatever it
-// looks like (some are required); a flag takes none and is only present or
-// absent. Global options come before the command. Anything
-// unknown, repeated or missing is an error whose text says what is wrong;
-// nothing is guessed. Also the checks of option values that several commands
-// share. Pure functions; safe on any thread.
+// options: a valued option takes one value, as "--name VALUE" (the next
+// argument, whatever it looks like) or as "--name=VALUE"; a flag takes none
+// and is only present or absent. Global options come before the command.
+// A positional or option declared with an integer range must hold a decimal
+// integer within it; the line is refused otherwise, so a bad number never
+// reaches a request. Anything unknown, repeated or missing is an error whose
+// text says what is wrong; nothing is guessed. Also the checks of values
+// that several commands share. Pure functions; safe on any thread.
 #ifndef DEMO_DUDARUV_CLI_ARGS_H_
 #define DEMO_DUDARUV_CLI_ARGS_H_
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,16 +26,33 @@
 
 namespace dudaruv_cli {
 
+// The integers a value may take, both ends included.
+struct IntegerRange {
+  std::int64_t min = std::numeric_limits<std::int64_t>::min();
+  std::int64_t max = std::numeric_limits<std::int64_t>::max();
+
+  // "1 to 10000", "0 or more".
+  std::string describe() const;
+};
+
+struct PositionalSpec {
+  std::string name;  // for the usage text, e.g. "CHAT_ID"
+  std::string help;
+  std::optional<IntegerRange> range;  // set: an integer within it
+};
+
 struct OptionSpec {
   std::string name;       // without the leading "--"
   std::string valueName;  // for the usage text, e.g. "KEY"; unused for a flag
+  std::string help;
   bool required = false;
-  bool flag = false;  // present or absent, with no value
+  bool flag = false;                  // present or absent, with no value
+  std::optional<IntegerRange> range;  // set: the value is an integer within it
 };
 
 struct CommandSpec {
   std::string name;
-  std::vector<std::string> positionals;  // their names, for the usage text
+  std::vector<PositionalSpec> positionals;
   std::vector<OptionSpec> options;
   std::string summary;
 };
@@ -43,6 +64,9 @@ struct Invocation {
   std::map<std::string, std::string> options;  // by name without "--"; a flag maps to ""
 
   std::optional<std::string> option(const std::string& name) const;
+  // An option or positional declared with a range, which parsing has checked.
+  std::optional<std::int64_t> integerOption(const std::string& name) const;
+  std::int64_t integerPositional(std::size_t index) const;
 };
 
 struct CommandLine {
@@ -50,16 +74,31 @@ struct CommandLine {
   Invocation invocation;
 };
 
+// "help", "--help" or "-h" alone (the overview), "help COMMAND" or
+// "COMMAND --help" (that command's help).
+struct HelpRequest {
+  std::optional<std::string> command;
+};
+
+using ParsedCommandLine = std::variant<CommandLine, HelpRequest, std::string>;
+
 // `args` without the program name. An error text when the line does not fit
 // any of `definitions`.
-std::variant<CommandLine, std::string> parseCommandLine(
-    const std::vector<std::string>& args, const std::vector<CommandSpec>& definitions);
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
+                                   const std::vector<CommandSpec>& definitions);
 
-// The help text: the global form and one line per command.
+// The overview: the global form and one entry per command.
 std::string usage(const std::vector<CommandSpec>& definitions);
+// One command's help: its usage line, summary, arguments and options.
+std::string commandHelp(const CommandSpec& definition);
 
 // A decimal 64-bit integer, optionally negative, and nothing else.
 std::optional<std::int64_t> parseInt64(std::string_view text);
+
+// `text` as a decimal integer within `range`; otherwise the reason, e.g.
+// "\"ten\" is not an integer" or "0 is out of range (1 to 10000)". A number
+// too large for 64 bits is out of range, not "not an integer".
+std::variant<std::int64_t, std::string> readInteger(std::string_view text, IntegerRange range);
 
 // The items of a comma-separated list ("a,b,c"); none when the list or any
 // item is empty, since a stray comma is more likely a slip than a wish.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,38 +16,57 @@ namespace {
 using Args = std::vector<std::string>;
 using TextMap = std::map<std::string, std::string>;
 
+constexpr IntegerRange kIds{1, std::numeric_limits<std::int64_t>::max()};
+
 const std::vector<CommandSpec> kSpecs = {
-    {"share-scrap",
-     {"URL"},
-     {{"target-app-key", "KEY", true}, {"template-id", "ID", false}},
-     "share a page"},
-    {"chats", {}, {{"limit", "N", false}}, "list chats"},
-    {"members", {"CHAT_ID"}, {{.name = "friends-only", .flag = true}}, "list members"},
+    {.name = "share-scrap",
+     .positionals = {{.name = "URL", .help = "the page"}},
+     .options = {{.name = "target-app-key", .valueName = "KEY", .help = "app", .required = true},
+                 {.name = "template-id", .valueName = "ID", .help = "template", .range = kIds}},
+     .summary = "share a page"},
+    {.name = "chats",
+     .options =
+         {{.name = "limit", .valueName = "N", .help = "page size", .range = IntegerRange{1, 100}}},
+     .summary = "list chats"},
+    {.name = "members",
+     .positionals = {{.name = "CHAT_ID", .help = "the chat", .range = kIds}},
+     .options = {{.name = "friends-only", .help = "friends only", .flag = true}},
+     .summary = "list members"},
 };
 
 TEST(DudaruvCliArgsTest, ParsesGlobalOptionsCommandPositionalsAndOptions) {
-  auto parsed = parseCommandLine({"--host", "127.0.0.1:8080", "share-scrap", "--template-id", "--7",
-                                  "https://a.example/?x=1", "--target-app-key", "k"},
-                                 kSpecs);
-  ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<std::string>(parsed);
-  const CommandLine& line = std::get<CommandLine>(parsed);
-  EXPECT_EQ(line.host, "127.0.0.1:8080");
-  EXPECT_EQ(line.invocation.command, "share-scrap");
-  EXPECT_EQ(line.invocation.positionals, Args{"https://a.example/?x=1"});
-  // A value is the next argument, whatever it looks like.
-  EXPECT_EQ(line.invocation.options, (TextMap{{"template-id", "--7"}, {"target-app-key", "k"}}));
-  EXPECT_EQ(line.invocation.option("limit"), std::nullopt);
-
-  auto bare = parseCommandLine({"chats"}, kSpecs);
-  ASSERT_TRUE(std::holds_alternative<CommandLine>(bare));
-  EXPECT_FALSE(std::get<CommandLine>(bare).host);
-
-  // A flag takes no value: the argument after it is still a positional.
-  auto flagged = parseCommandLine({"members", "--friends-only", "501"}, kSpecs);
-  ASSERT_TRUE(std::holds_alternative<CommandLine>(flagged)) << std::get<std::string>(flagged);
-  EXPECT_EQ(std::get<CommandLine>(flagged).invocation.positionals, Args{"501"});
-  EXPECT_EQ(std::get<CommandLine>(flagged).invocation.option("friends-only"), "");
-  EXPECT_NE(usage(kSpecs).find("members CHAT_ID [--friends-only]\n"), std::string::npos);
+  struct Case {
+    Args args;
+    std::optional<std::string> host;
+    Args positionals;
+    TextMap options;
+  };
+  const Case cases[] = {
+      {{"chats"}, std::nullopt, {}, {}},
+      // A value is the next argument, whatever it looks like, or what
+      // follows the first "=".
+      {{"--host", "127.0.0.1:8080", "share-scrap", "--template-id", "7", "https://a.example/?x=1",
+        "--target-app-key", "--k"},
+       "127.0.0.1:8080",
+       {"https://a.example/?x=1"},
+       {{"template-id", "7"}, {"target-app-key", "--k"}}},
+      {{"--host=[::1]:443", "share-scrap", "u", "--target-app-key=k=v", "--template-id=9"},
+       "[::1]:443",
+       {"u"},
+       {{"target-app-key", "k=v"}, {"template-id", "9"}}},
+      {{"share-scrap", "u", "--target-app-key="}, std::nullopt, {"u"}, {{"target-app-key", ""}}},
+      // A flag takes no value: the argument after it is still a positional.
+      {{"members", "--friends-only", "501"}, std::nullopt, {"501"}, {{"friends-only", ""}}},
+      {{"chats", "--limit", "100"}, std::nullopt, {}, {{"limit", "100"}}},
+  };
+  for (const Case& c : cases) {
+    auto parsed = parseCommandLine(c.args, kSpecs);
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << c.args[0];
+    const CommandLine& line = std::get<CommandLine>(parsed);
+    EXPECT_EQ(line.host, c.host);
+    EXPECT_EQ(line.invocation.positionals, c.positionals);
+    EXPECT_EQ(line.invocation.options, c.options);
+  }
 }
 
 TEST(DudaruvCliArgsTest, RefusesWhatDoesNotFitWithAReason) {
@@ -57,17 +78,34 @@ TEST(DudaruvCliArgsTest, RefusesWhatDoesNotFitWithAReason) {
       {{}, "no command given"},
       {{"--host", "h"}, "no command given"},
       {{"--port", "1", "chats"}, "unknown global option --port"},
-      {{"--host", "a", "--host", "b", "chats"}, "--host is given twice"},
+      {{"--host", "a", "--host=b", "chats"}, "--host is given twice"},
       {{"--host"}, "--host needs a value"},
       {{"me"}, "unknown command \"me\""},
       {{"chats", "--host", "h"}, "chats takes no option --host (usage: chats [--limit N])"},
-      {{"chats", "--limit", "1", "--limit", "2"}, "--limit is given twice"},
+      {{"chats", "--limit", "1", "--limit=2"}, "--limit is given twice"},
       {{"chats", "--limit"}, "--limit needs a value"},
       {{"chats", "extra"}, "chats takes 0 argument(s), not 1 (usage: chats [--limit N])"},
       {{"share-scrap", "u"}, "share-scrap needs --target-app-key KEY"},
       {{"members", "1", "--friends-only", "--friends-only"}, "--friends-only is given twice"},
+      {{"members", "1", "--friends-only=yes"}, "--friends-only takes no value"},
       {{"members", "--friends-only"},
        "members takes 1 argument(s), not 0 (usage: members CHAT_ID [--friends-only])"},
+      {{"help", "chats", "members"}, "help takes one command"},
+      {{"help", "me"}, "unknown command \"me\""},
+      {{"--help", "chats"}, "--help takes nothing after it; for a command's help: help COMMAND"},
+      // Numbers are checked against their ranges before any request; a
+      // number out of range is told apart from text that is no number.
+      {{"chats", "--limit", "0"}, "--limit: 0 is out of range (1 to 100)"},
+      {{"chats", "--limit=101"}, "--limit: 101 is out of range (1 to 100)"},
+      {{"chats", "--limit=-5"}, "--limit: -5 is out of range (1 to 100)"},
+      {{"chats", "--limit", "ten"}, "--limit: \"ten\" is not an integer"},
+      {{"chats", "--limit="}, "--limit: \"\" is not an integer"},
+      {{"members", "0"}, "CHAT_ID: 0 is out of range (1 or more)"},
+      {{"members", "9223372036854775808"},
+       "CHAT_ID: 9223372036854775808 is out of range (1 or more)"},
+      {{"members", "5O1"}, "CHAT_ID: \"5O1\" is not an integer"},
+      {{"share-scrap", "u", "--target-app-key", "k", "--template-id", "1.5"},
+       "--template-id: \"1.5\" is not an integer"},
   };
   for (const Case& c : cases) {
     auto parsed = parseCommandLine(c.args, kSpecs);
@@ -76,12 +114,55 @@ TEST(DudaruvCliArgsTest, RefusesWhatDoesNotFitWithAReason) {
   }
 }
 
+TEST(DudaruvCliArgsTest, AsksForHelpInEveryUsualWay) {
+  struct Case {
+    Args args;
+    std::optional<std::string> command;
+  };
+  const Case cases[] = {
+      {{"help"}, std::nullopt},
+      {{"--help"}, std::nullopt},
+      {{"-h"}, std::nullopt},
+      {{"--host", "h", "help"}, std::nullopt},
+      {{"help", "members"}, "members"},
+      {{"members", "--help"}, "members"},
+      // Help wins over what is still missing or wrong later in the line.
+      {{"share-scrap", "-h"}, "share-scrap"},
+      {{"chats", "--help", "--limit", "0"}, "chats"},
+  };
+  for (const Case& c : cases) {
+    auto parsed = parseCommandLine(c.args, kSpecs);
+    ASSERT_TRUE(std::holds_alternative<HelpRequest>(parsed)) << c.args[0];
+    EXPECT_EQ(std::get<HelpRequest>(parsed).command, c.command);
+  }
+  // A value that reads like a help option is still a value.
+  auto value = parseCommandLine({"share-scrap", "u", "--target-app-key", "--help"}, kSpecs);
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(value));
+}
+
+TEST(DudaruvCliArgsTest, HelpShowsEachArgumentAndOptionWithItsRange) {
+  EXPECT_EQ(commandHelp(kSpecs[0]),
+            "usage: dudaruv-cli [--host HOST] share-scrap URL --target-app-key KEY "
+            "[--template-id ID]\n\n"
+            "share a page\n\n"
+            "arguments:\n"
+            "  URL  the page\n\n"
+            "options:\n"
+            "  --target-app-key KEY  app (required)\n"
+            "  --template-id ID      template, 1 or more\n");
+  const std::string overview = usage(kSpecs);
+  EXPECT_NE(overview.find("  members      list members\n"), std::string::npos) << overview;
+}
+
 TEST(DudaruvCliArgsTest, ReadsIntegersAndTextMapsStrictly) {
   EXPECT_EQ(parseInt64("0"), 0);
   EXPECT_EQ(parseInt64("-9223372036854775808"), INT64_MIN);
   for (const char* bad : {"", " 1", "1 ", "+1", "1.0", "0x10", "9223372036854775808", "12a"}) {
     EXPECT_EQ(parseInt64(bad), std::nullopt) << bad;
   }
+  EXPECT_EQ(std::get<std::int64_t>(readInteger("-3", IntegerRange{-3, 3})), -3);
+  EXPECT_EQ(std::get<std::string>(readInteger("-99999999999999999999", IntegerRange{})),
+            "-99999999999999999999 is out of range (-9223372036854775808 or more)");
 
   auto map = parseTextMap(R"({"name":"민수","empty":""})");
   ASSERT_TRUE(std::holds_alternative<TextMap>(map));

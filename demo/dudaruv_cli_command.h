@@ -11,7 +11,9 @@
 #ifndef DEMO_DUDARUV_CLI_COMMAND_H_
 #define DEMO_DUDARUV_CLI_COMMAND_H_
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +26,25 @@
 namespace dudaruv_cli {
 
 using CommandDone = std::function<void(std::optional<foundation::Json>, quoba::Error)>;
+
+// The integers the commands take, checked before anything is sent. The
+// partner calls pass any value on for the server to judge; the tool refuses
+// what no one can mean: ids are positive, a page skips none or more entries
+// and holds at least one and at most as many as the kit's own largest
+// request (the picker's 10000).
+inline constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+inline constexpr IntegerRange kIdRange{1, kLargest};
+inline constexpr IntegerRange kOffsetRange{0, kLargest};
+inline constexpr IntegerRange kLimitRange{1, 10000};
+
+// Options that the messenger and the sharing commands share.
+inline const OptionSpec kTemplateId{.name = "template-id",
+                                    .valueName = "ID",
+                                    .help = "a template for the scrap",
+                                    .range = kIdRange};
+inline const OptionSpec kTemplateArgs{.name = "template-args",
+                                      .valueName = "JSON",
+                                      .help = "the template's arguments, a JSON object of texts"};
 
 struct Command {
   CommandSpec definition;

@@ -24,27 +24,31 @@ namespace {
 using quoba::dudaruv::ReceiverId;
 using quoba::dudaruv::ReceiverIdType;
 
-const OptionSpec kLimit{"limit", "N"};
-const OptionSpec kOffset{"offset", "N"};
-const OptionSpec kOrder{"order", "asc|desc"};
-const OptionSpec kFriendOrder{"friend-order", "nickname|age|favorite"};
-const OptionSpec kReceiverIds{"receiver-ids", "ID,ID", true};
-const OptionSpec kReceiverIdType{"receiver-id-type", "uuid|user_id|chat_id"};
-const OptionSpec kTemplateId{"template-id", "ID"};
-const OptionSpec kTemplateArgs{"template-args", "JSON"};
+const OptionSpec kLimit{
+    .name = "limit", .valueName = "N", .help = "entries on the page", .range = kLimitRange};
+const OptionSpec kOffset{.name = "offset",
+                         .valueName = "N",
+                         .help = "entries to skip before the page",
+                         .range = kOffsetRange};
+const OptionSpec kOrder{.name = "order", .valueName = "asc|desc", .help = "direction of the order"};
+const OptionSpec kFriendOrder{.name = "friend-order",
+                              .valueName = "nickname|age|favorite",
+                              .help = "what friends are ordered by"};
+const OptionSpec kReceiverIds{.name = "receiver-ids",
+                              .valueName = "ID,ID",
+                              .help = "the receivers, all of the kind --receiver-id-type names",
+                              .required = true};
+const OptionSpec kReceiverIdType{.name = "receiver-id-type",
+                                 .valueName = "uuid|user_id|chat_id",
+                                 .help =
+                                     "the kind of the receiver ids (uuid when not given); "
+                                     "user and chat ids are " +
+                                     kIdRange.describe()};
 
 // A value of an optional option, or the error text when it is given but
 // does not read.
 template <class T>
 using OptionValue = std::variant<std::optional<T>, std::string>;
-
-OptionValue<std::int64_t> integerOption(const Invocation& invocation, const OptionSpec& option) {
-  const std::optional<std::string> text = invocation.option(option.name);
-  if (!text) return std::optional<std::int64_t>();
-  const std::optional<std::int64_t> value = parseInt64(*text);
-  if (!value) return "--" + option.name + ": \"" + *text + "\" is not an integer";
-  return value;
-}
 
 // An option naming an enum case by its raw text; the option's value name
 // lists the texts it accepts.
@@ -91,21 +95,17 @@ std::variant<Receivers, std::string> receiversOption(const Invocation& invocatio
       receivers.ids.emplace_back(item);
       continue;
     }
-    const std::optional<std::int64_t> id = parseInt64(item);
-    if (!id) {
-      return "--" + kReceiverIds.name + ": \"" + item + "\" is not an integer, as " +
-             quoba::dudaruv::rawValue(receivers.type) + " ids are";
+    auto id = readInteger(item, kIdRange);
+    if (auto* error = std::get_if<std::string>(&id)) {
+      return "--" + kReceiverIds.name + " (" + quoba::dudaruv::rawValue(receivers.type) +
+             "): " + *error;
     }
-    receivers.ids.emplace_back(*id);
+    receivers.ids.emplace_back(std::get<std::int64_t>(id));
   }
   return receivers;
 }
 
 std::optional<std::string> friends(const Invocation& invocation, CommandDone done) {
-  auto limit = integerOption(invocation, kLimit);
-  if (auto* error = std::get_if<std::string>(&limit)) return *error;
-  auto offset = integerOption(invocation, kOffset);
-  if (auto* error = std::get_if<std::string>(&offset)) return *error;
   auto order = enumOption(invocation, kOrder, &quoba::orderFromRawValue);
   if (auto* error = std::get_if<std::string>(&order)) return *error;
   auto friendOrder = enumOption(invocation, kFriendOrder, &quoba::friendOrderFromRawValue);
@@ -113,27 +113,26 @@ std::optional<std::string> friends(const Invocation& invocation, CommandDone don
   quoba::dudaruv::friendsForDudaruv(
       quoba::PeltoApi::shared(), std::nullopt, std::nullopt,
       std::get<std::optional<quoba::FriendOrder>>(friendOrder),
-      std::get<std::optional<std::int64_t>>(offset), std::get<std::optional<std::int64_t>>(limit),
+      invocation.integerOption(kOffset.name), invocation.integerOption(kLimit.name),
       std::get<std::optional<quoba::Order>>(order), std::nullopt,
       reportRecord<quoba::Friends<quoba::dudaruv::DudaruvFriend>>(std::move(done)));
   return std::nullopt;
 }
 
 std::optional<std::string> chats(const Invocation& invocation, CommandDone done) {
-  auto limit = integerOption(invocation, kLimit);
-  if (auto* error = std::get_if<std::string>(&limit)) return *error;
-  quoba::dudaruv::chatList(quoba::PeltoApi::shared(), std::nullopt, std::nullopt,
-                           std::get<std::optional<std::int64_t>>(limit), std::nullopt,
-                           reportRecord<quoba::dudaruv::Chats>(std::move(done)));
+  auto order = enumOption(invocation, kOrder, &quoba::orderFromRawValue);
+  if (auto* error = std::get_if<std::string>(&order)) return *error;
+  quoba::dudaruv::chatList(
+      quoba::PeltoApi::shared(), std::nullopt, invocation.integerOption(kOffset.name),
+      invocation.integerOption(kLimit.name), std::get<std::optional<quoba::Order>>(order),
+      reportRecord<quoba::dudaruv::Chats>(std::move(done)));
   return std::nullopt;
 }
 
 std::optional<std::string> members(const Invocation& invocation, CommandDone done) {
-  const std::optional<std::int64_t> chatId = parseInt64(invocation.positionals[0]);
-  if (!chatId) return "CHAT_ID: \"" + invocation.positionals[0] + "\" is not an integer";
   const bool friendsOnly = invocation.option("friends-only").has_value();
-  quoba::dudaruv::chatMembers(quoba::PeltoApi::shared(), *chatId, friendsOnly, std::nullopt,
-                              std::nullopt,
+  quoba::dudaruv::chatMembers(quoba::PeltoApi::shared(), invocation.integerPositional(0),
+                              friendsOnly, std::nullopt, std::nullopt,
                               reportRecord<quoba::dudaruv::ChatMembers>(std::move(done)));
   return std::nullopt;
 }
@@ -152,23 +151,19 @@ std::optional<std::string> sendDefault(const Invocation& invocation, CommandDone
 }
 
 std::optional<std::string> sendCustom(const Invocation& invocation, CommandDone done) {
-  const std::optional<std::int64_t> templateId = parseInt64(invocation.positionals[0]);
-  if (!templateId) return "TEMPLATE_ID: \"" + invocation.positionals[0] + "\" is not an integer";
   auto templateArgs = templateArgsOption(invocation);
   if (auto* error = std::get_if<std::string>(&templateArgs)) return *error;
   auto receivers = receiversOption(invocation);
   if (auto* error = std::get_if<std::string>(&receivers)) return *error;
   const Receivers& to = std::get<Receivers>(receivers);
   quoba::dudaruv::sendCustomMessageForDudaruv(
-      quoba::PeltoApi::shared(), *templateId,
+      quoba::PeltoApi::shared(), invocation.integerPositional(0),
       std::get<std::optional<foundation::Json>>(templateArgs), to.type, to.ids,
       reportRecord<quoba::dudaruv::DudaruvMessageSendResult>(std::move(done)));
   return std::nullopt;
 }
 
 std::optional<std::string> sendScrap(const Invocation& invocation, CommandDone done) {
-  auto templateId = integerOption(invocation, kTemplateId);
-  if (auto* error = std::get_if<std::string>(&templateId)) return *error;
   auto templateArgs = templateArgsOption(invocation);
   if (auto* error = std::get_if<std::string>(&templateArgs)) return *error;
   auto receivers = receiversOption(invocation);
@@ -176,7 +171,7 @@ std::optional<std::string> sendScrap(const Invocation& invocation, CommandDone d
   const Receivers& to = std::get<Receivers>(receivers);
   quoba::dudaruv::sendScrapMessageForDudaruv(
       quoba::PeltoApi::shared(), invocation.positionals[0],
-      std::get<std::optional<std::int64_t>>(templateId),
+      invocation.integerOption(kTemplateId.name),
       std::get<std::optional<foundation::Json>>(templateArgs), to.type, to.ids,
       reportRecord<quoba::dudaruv::DudaruvMessageSendResult>(std::move(done)));
   return std::nullopt;
@@ -185,36 +180,45 @@ std::optional<std::string> sendScrap(const Invocation& invocation, CommandDone d
 }  // namespace
 
 std::vector<Command> peltoCommands() {
+  const PositionalSpec url{.name = "URL", .help = "the web page to scrap"};
   return {
-      {{"friends",
-        {},
-        {kLimit, kOffset, kOrder, kFriendOrder},
-        "list one page of the user's friends"},
+      {{.name = "friends",
+        .options = {kLimit, kOffset, kOrder, kFriendOrder},
+        .summary = "list one page of the user's friends"},
        friends},
-      {{"chats", {}, {kLimit}, "list one page of the user's chats"}, chats},
-      {{"members",
-        {"CHAT_ID"},
-        {{.name = "friends-only", .flag = true}},
-        "list the members of chat CHAT_ID (only the user's friends with --friends-only)"},
+      {{.name = "chats",
+        .options = {kLimit, kOffset, kOrder},
+        .summary = "list one page of the user's chats"},
+       chats},
+      {{.name = "members",
+        .positionals = {{.name = "CHAT_ID", .help = "the chat", .range = kIdRange}},
+        .options = {{.name = "friends-only",
+                     .help = "list only the members who are the user's friends",
+                     .flag = true}},
+        .summary = "list the members of chat CHAT_ID"},
        members},
-      {{"send-default",
-        {},
-        {{"text", "TEXT", true},
-         {"link", "URL", true},
-         {"button-title", "TITLE"},
-         kReceiverIds,
-         kReceiverIdType},
-        "send a text message with a link"},
+      {{.name = "send-default",
+        .options = {{.name = "text", .valueName = "TEXT", .help = "the message", .required = true},
+                    {.name = "link",
+                     .valueName = "URL",
+                     .help = "where the message leads",
+                     .required = true},
+                    {.name = "button-title", .valueName = "TITLE", .help = "the button's text"},
+                    kReceiverIds,
+                    kReceiverIdType},
+        .summary = "send a text message with a link"},
        sendDefault},
-      {{"send-custom",
-        {"TEMPLATE_ID"},
-        {kTemplateArgs, kReceiverIds, kReceiverIdType},
-        "send the custom template TEMPLATE_ID"},
+      {{.name = "send-custom",
+        .positionals = {{.name = "TEMPLATE_ID",
+                         .help = "the custom template registered for the app",
+                         .range = kIdRange}},
+        .options = {kTemplateArgs, kReceiverIds, kReceiverIdType},
+        .summary = "send the custom template TEMPLATE_ID"},
        sendCustom},
-      {{"send-scrap",
-        {"URL"},
-        {kTemplateId, kTemplateArgs, kReceiverIds, kReceiverIdType},
-        "send a scrap of the web page at URL"},
+      {{.name = "send-scrap",
+        .positionals = {url},
+        .options = {kTemplateId, kTemplateArgs, kReceiverIds, kReceiverIdType},
+        .summary = "send a scrap of the web page at URL"},
        sendScrap},
   };
 }

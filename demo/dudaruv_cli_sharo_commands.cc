@@ -18,9 +18,14 @@ namespace {
 
 using quoba::dudaruv::SharoArgs;
 
-const OptionSpec kTargetAppKey{"target-app-key", "KEY", true};
-const OptionSpec kTemplateArgs{"template-args", "JSON", false};
-const OptionSpec kCallbackArgs{"callback-args", "JSON", false};
+const OptionSpec kTargetAppKey{.name = "target-app-key",
+                               .valueName = "KEY",
+                               .help = "the app on whose behalf the template is shared",
+                               .required = true};
+const OptionSpec kCallbackArgs{
+    .name = "callback-args",
+    .valueName = "JSON",
+    .help = "arguments for the app's server callback, a JSON object of texts"};
 
 // An optional option holding a JSON object of texts; the error text when it
 // holds something else.
@@ -69,33 +74,26 @@ std::optional<std::string> shareDefault(const Invocation& invocation, CommandDon
 }
 
 std::optional<std::string> shareScrap(const Invocation& invocation, CommandDone done) {
-  std::optional<std::int64_t> templateId;
-  if (auto idText = invocation.option("template-id")) {
-    templateId = parseInt64(*idText);
-    if (!templateId) return "--template-id: \"" + *idText + "\" is not an integer";
-  }
   auto templateArgs = textMapOption(invocation, kTemplateArgs.name);
   if (auto* error = std::get_if<std::string>(&templateArgs)) return *error;
   auto callbackArgs = textMapOption(invocation, kCallbackArgs.name);
   if (auto* error = std::get_if<std::string>(&callbackArgs)) return *error;
   quoba::dudaruv::scrapSharo(
       quoba::SharoApi::shared(), *invocation.option(kTargetAppKey.name), invocation.positionals[0],
-      templateId, std::get<std::optional<SharoArgs>>(templateArgs),
+      invocation.integerOption(kTemplateId.name), std::get<std::optional<SharoArgs>>(templateArgs),
       std::get<std::optional<SharoArgs>>(callbackArgs), reportResult(std::move(done)));
   return std::nullopt;
 }
 
 std::optional<std::string> shareCustom(const Invocation& invocation, CommandDone done) {
-  const std::optional<std::int64_t> templateId = parseInt64(invocation.positionals[0]);
-  if (!templateId) return "TEMPLATE_ID: \"" + invocation.positionals[0] + "\" is not an integer";
   auto templateArgs = textMapOption(invocation, kTemplateArgs.name);
   if (auto* error = std::get_if<std::string>(&templateArgs)) return *error;
   auto callbackArgs = textMapOption(invocation, kCallbackArgs.name);
   if (auto* error = std::get_if<std::string>(&callbackArgs)) return *error;
-  quoba::dudaruv::customSharo(quoba::SharoApi::shared(), *invocation.option(kTargetAppKey.name),
-                              *templateId, std::get<std::optional<SharoArgs>>(templateArgs),
-                              std::get<std::optional<SharoArgs>>(callbackArgs),
-                              reportResult(std::move(done)));
+  quoba::dudaruv::customSharo(
+      quoba::SharoApi::shared(), *invocation.option(kTargetAppKey.name),
+      invocation.integerPositional(0), std::get<std::optional<SharoArgs>>(templateArgs),
+      std::get<std::optional<SharoArgs>>(callbackArgs), reportResult(std::move(done)));
   return std::nullopt;
 }
 
@@ -103,25 +101,28 @@ std::optional<std::string> shareCustom(const Invocation& invocation, CommandDone
 
 std::vector<Command> sharoCommands() {
   return {
-      {{"share-default",
-        {},
-        {kTargetAppKey,
-         {"text", "TEXT"},
-         {"link", "URL"},
-         {"button-title", "TITLE"},
-         {"template-json", "JSON"},
-         kCallbackArgs},
-        "share a text template (--text, --link) or a template given as JSON text"},
+      {{.name = "share-default",
+        .options = {kTargetAppKey,
+                    {.name = "text", .valueName = "TEXT", .help = "the text of a text template"},
+                    {.name = "link", .valueName = "URL", .help = "where the text template leads"},
+                    {.name = "button-title", .valueName = "TITLE", .help = "the button's text"},
+                    {.name = "template-json",
+                     .valueName = "JSON",
+                     .help = "a whole template as JSON text, instead of --text and --link"},
+                    kCallbackArgs},
+        .summary = "share a text template (--text, --link) or a template given as JSON text"},
        shareDefault},
-      {{"share-scrap",
-        {"URL"},
-        {kTargetAppKey, {"template-id", "ID"}, kTemplateArgs, kCallbackArgs},
-        "share the web page at URL"},
+      {{.name = "share-scrap",
+        .positionals = {{.name = "URL", .help = "the web page to share"}},
+        .options = {kTargetAppKey, kTemplateId, kTemplateArgs, kCallbackArgs},
+        .summary = "share the web page at URL"},
        shareScrap},
-      {{"share-custom",
-        {"TEMPLATE_ID"},
-        {kTargetAppKey, kTemplateArgs, kCallbackArgs},
-        "share the custom template TEMPLATE_ID"},
+      {{.name = "share-custom",
+        .positionals = {{.name = "TEMPLATE_ID",
+                         .help = "the custom template registered for the target app",
+                         .range = kIdRange}},
+        .options = {kTargetAppKey, kTemplateArgs, kCallbackArgs},
+        .summary = "share the custom template TEMPLATE_ID"},
        shareCustom},
   };
 }

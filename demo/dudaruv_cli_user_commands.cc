@@ -21,8 +21,12 @@ std::optional<std::string> me(const Invocation&, CommandDone done) {
   return std::nullopt;
 }
 
-std::optional<std::string> ageAuth(const Invocation&, CommandDone done) {
-  quoba::dudaruv::ageAuthInfo(quoba::UserApi::shared(), std::nullopt, std::nullopt,
+// An age limit is an age in years.
+constexpr IntegerRange kAgeLimitRange{1, 150};
+
+std::optional<std::string> ageAuth(const Invocation& invocation, CommandDone done) {
+  quoba::dudaruv::ageAuthInfo(quoba::UserApi::shared(), invocation.integerOption("age-limit"),
+                              std::nullopt,
                               reportRecord<quoba::dudaruv::AgeAuthInfo>(std::move(done)));
   return std::nullopt;
 }
@@ -46,9 +50,15 @@ std::optional<std::string> signup(const Invocation&, CommandDone done) {
 
 std::vector<Command> userCommands() {
   return {
-      {{"me", {}, {}, "show the signed-in user with the partner-only values"}, me},
-      {{"age-auth", {}, {}, "show the signed-in user's age verification"}, ageAuth},
-      {{"signup", {}, {}, "sign the user up to the app and show their id"}, signup},
+      {{.name = "me", .summary = "show the signed-in user with the partner-only values"}, me},
+      {{.name = "age-auth",
+        .options = {{.name = "age-limit",
+                     .valueName = "AGE",
+                     .help = "the age to check the user against, in years",
+                     .range = kAgeLimitRange}},
+        .summary = "show the signed-in user's age verification"},
+       ageAuth},
+      {{.name = "signup", .summary = "sign the user up to the app and show their id"}, signup},
   };
 }
 

@@ -1,0 +1,57 @@
+# dudaruv-cli as its user meets it: each case runs the program with an
+# environment and arguments and checks its exit status and what it printed.
+# Registered with CTest as dudaruv_cli_run_test:
+#
+#   cmake -DCLI=path/to/dudaruv-cli -P dudaruv_cli_run_test.cmake
+#
+# Statuses: 0 done, 1 the call failed, 2 the command line was refused. Only
+# the embedded fake server and a closed loopback port are ever addressed.
+cmake_minimum_required(VERSION 3.25)
+
+set(fixture_credentials --unset=QUOBA_APP_KEY --unset=QUOBA_ACCESS_TOKEN)
+
+# check(STATUS status OUTPUT text ENV env... ARGS args...)
+function(check)
+  cmake_parse_arguments(C "" "STATUS;OUTPUT" "ENV;ARGS" ${ARGN})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${C_ENV} ${CLI} ${C_ARGS}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out TIMEOUT 60)
+  string(FIND "${out}" "${C_OUTPUT}" at)
+  if(NOT status STREQUAL C_STATUS OR at EQUAL -1)
+    list(JOIN C_ARGS " " line)
+    message(FATAL_ERROR "dudaruv-cli ${line}: wanted status ${C_STATUS} and \"${C_OUTPUT}\", "
+                        "got status ${status}:\n${out}")
+  endif()
+endfunction()
+
+# Help, in each of its forms, lists the options with their ranges.
+check(STATUS 0 OUTPUT "  --limit N" ENV ${fixture_credentials} ARGS help chats)
+check(STATUS 0 OUTPUT "entries on the page, 1 to 10000" ENV ${fixture_credentials}
+      ARGS chats --help)
+check(STATUS 0 OUTPUT "dudaruv-cli help COMMAND" ENV ${fixture_credentials} ARGS --help)
+
+# Calls against the embedded server, with both forms of option values.
+check(STATUS 0 OUTPUT "\"totalCount\": 4" ENV ${fixture_credentials}
+      ARGS chats --limit=2 --offset 1)
+check(STATUS 0 OUTPUT "\"bypassAgeLimit\": true" ENV ${fixture_credentials}
+      ARGS age-auth --age-limit 19)
+
+# Numbers out of range are refused before anything is sent, apart from text
+# that is no number.
+check(STATUS 2 OUTPUT "--offset: -1 is out of range (0 or more)" ENV ${fixture_credentials}
+      ARGS friends --offset=-1)
+check(STATUS 2 OUTPUT "--limit: \"lots\" is not an integer" ENV ${fixture_credentials}
+      ARGS friends --limit lots)
+check(STATUS 2 OUTPUT "--receiver-ids (chat_id): 0 is out of range (1 or more)"
+      ENV ${fixture_credentials}
+      ARGS send-default --text hi --link https://a.example --receiver-ids 501,0
+           --receiver-id-type chat_id)
+
+# The embedded server refuses credentials other than its own.
+check(STATUS 1 OUTPUT "ApiFailed(status 401" ENV --unset=QUOBA_APP_KEY
+      QUOBA_ACCESS_TOKEN=not-the-fixture-token ARGS me)
+check(STATUS 1 OUTPUT "ApiFailed(status 401" ENV QUOBA_APP_KEY=not-the-fixture-key
+      --unset=QUOBA_ACCESS_TOKEN ARGS share-scrap https://a.example --target-app-key k)
+
+# A server that cannot be reached is named.
+check(STATUS 1 OUTPUT "could not reach 127.0.0.1:1: TransportFailed"
+      ENV QUOBA_APP_KEY=k QUOBA_ACCESS_TOKEN=t ARGS --host=127.0.0.1:1 chats)
