@@ -19,16 +19,18 @@ test: bootstrap
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Release tree; runs the demo host app against its embedded fake server.
+# Release tree; runs the demo host app against its embedded fake server. It
+# writes its files into build/release/demo/output/.
 demo: bootstrap
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target dudaruv-demo dudaruv-cli
-	cd build/release && ./demo/dudaruv-demo
+	build/release/demo/dudaruv-demo
 
+# Runs every benchmark; fails as soon as one fails.
 bench: bootstrap
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIT_BENCH=ON
 	cmake --build build/release -j $(JOBS)
-	@for b in build/release/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in build/release/bench/*_bench; do "$$b" || exit 1; done
 
 format:
 	git ls-files '*.h' '*.cc' | xargs clang-format -i

@@ -3,15 +3,18 @@
 // starts the SDK with an app key, a token and a host set pointing at that
 // server, reads and stores the server phase, prints the host set of each
 // phase, and makes one real request, printing the decoded reply. It also
-// draws a few of the picker's views into PNG files in the working directory
-// (demo_pictures.h).
+// draws a few of the picker's views into PNG files (demo_pictures.h).
 //
-// The stored phase goes to QUOBA_DEFAULTS_PATH when it is set, else to
-// "demo-defaults.json" in the working directory, so the demo never touches
-// the user's own settings.
+//   dudaruv-demo [--output-dir DIR]
+//
+// Everything it writes goes into DIR, by default the folder "output" beside
+// the program (inside the build tree): the pictures, and the stored phase in
+// "demo-defaults.json" unless QUOBA_DEFAULTS_PATH names another file, so the
+// demo never touches the user's own settings.
 #include <stdlib.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -22,6 +25,7 @@
 #include "common/phase.h"
 #include "common/properties.h"
 #include "demo/demo_pictures.h"
+#include "platform/foundation/bundle.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/api.h"
@@ -71,10 +75,31 @@ std::string storedPhaseText() {
   return phase ? quoba::dudaruv::rawValue(*phase) : "(none)";
 }
 
+// The folder named by "--output-dir DIR", else "output" beside the program;
+// none for any other command line.
+std::optional<std::filesystem::path> outputDirectory(const std::vector<std::string>& args) {
+  if (args.empty())
+    return std::filesystem::path(foundation::Bundle::mainBundle().bundlePath()) / "output";
+  if (args.size() == 2 && args[0] == "--output-dir" && !args[1].empty()) return args[1];
+  return std::nullopt;
+}
+
 }  // namespace
 
-int main() {
-  ::setenv("QUOBA_DEFAULTS_PATH", "demo-defaults.json", /*overwrite=*/0);
+int main(int argc, char** argv) {
+  const std::optional<std::filesystem::path> output =
+      outputDirectory(std::vector<std::string>(argv + 1, argv + argc));
+  if (!output) {
+    std::cerr << "usage: dudaruv-demo [--output-dir DIR]\n";
+    return 2;
+  }
+  std::error_code made;
+  std::filesystem::create_directories(*output, made);
+  if (made) {
+    std::cerr << "demo: cannot make " << output->string() << ": " << made.message() << "\n";
+    return 1;
+  }
+  ::setenv("QUOBA_DEFAULTS_PATH", (*output / "demo-defaults.json").c_str(), /*overwrite=*/0);
   // Request lines (method, path, status, parameter names) are debug lines.
   quoba::SdkLog::setMinimumLevel(quoba::LogLevel::d);
 
@@ -133,7 +158,7 @@ int main() {
   }
   server.stop();
 
-  const auto pictures = dudaruv_demo::writeDemoPictures(".");
+  const auto pictures = dudaruv_demo::writeDemoPictures(output->string());
   if (!pictures) {
     std::cerr << "demo: could not draw the pictures\n";
     return 1;
