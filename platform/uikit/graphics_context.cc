@@ -88,6 +88,85 @@ std::unique_ptr<cairo_surface_t, SurfaceDeleter> imageSurface(const UIImage& ima
   return surface;
 }
 
+// A pattern that maps `source` (pixels of `surface`) onto `target` (user
+// space). PAD keeps the edges from fading into transparency when scaled.
+cairo_pattern_t* scaledPattern(cairo_surface_t* surface, const CGRect& source,
+                               const CGRect& target) {
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+  cairo_matrix_t matrix;
+  cairo_matrix_init_translate(&matrix, source.origin.x, source.origin.y);
+  cairo_matrix_scale(&matrix, source.size.width / target.size.width,
+                     source.size.height / target.size.height);
+  cairo_matrix_translate(&matrix, -target.origin.x, -target.origin.y);
+  cairo_pattern_set_matrix(pattern, &matrix);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+  return pattern;
+}
+
+// Slice boundaries along one axis: the image's pixels cut at its caps, and
+// the target's points cut at the caps, which shrink evenly when the target
+// is shorter than both caps together.
+struct SliceEdges {
+  double source[4];
+  double target[4];
+};
+
+SliceEdges sliceEdges(double capStart, double capEnd, double imagePoints, int imagePixels,
+                      double scale, double targetStart, double targetLength) {
+  const double caps = capStart + capEnd;
+  const double shrink = caps > targetLength ? targetLength / caps : 1;
+  SliceEdges edges;
+  edges.source[0] = 0;
+  edges.source[1] = std::round(capStart * scale);
+  edges.source[2] = std::round((imagePoints - capEnd) * scale);
+  edges.source[3] = imagePixels;
+  edges.target[0] = targetStart;
+  edges.target[1] = targetStart + capStart * shrink;
+  edges.target[2] = targetStart + targetLength - capEnd * shrink;
+  edges.target[3] = targetStart + targetLength;
+  return edges;
+}
+
+// Draws the image's nine slices into `rect`. Each slice samples only its
+// own pixels (a sub-surface, padded at its edges), and the slices are added
+// rather than laid over each other, so the pixels that two neighbours share
+// at a fractional boundary come out whole instead of showing a seam.
+void drawSlices(cairo_t* cr, cairo_surface_t* surface, const UIImage& image, const CGRect& rect) {
+  const UIEdgeInsets caps = image.capInsets();
+  const CGSize points = image.size();
+  const SliceEdges xs = sliceEdges(caps.left, caps.right, points.width, image.pixelWidth(),
+                                   image.scale(), rect.origin.x, rect.size.width);
+  const SliceEdges ys = sliceEdges(caps.top, caps.bottom, points.height, image.pixelHeight(),
+                                   image.scale(), rect.origin.y, rect.size.height);
+  cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const CGRect source(xs.source[column], ys.source[row],
+                          xs.source[column + 1] - xs.source[column],
+                          ys.source[row + 1] - ys.source[row]);
+      const CGRect target(xs.target[column], ys.target[row],
+                          xs.target[column + 1] - xs.target[column],
+                          ys.target[row + 1] - ys.target[row]);
+      if (!(source.size.width >= 1 && source.size.height >= 1 && target.size.width > 0 &&
+            target.size.height > 0)) {
+        continue;
+      }
+      std::unique_ptr<cairo_surface_t, SurfaceDeleter> slice(cairo_surface_create_for_rectangle(
+          surface, source.origin.x, source.origin.y, source.size.width, source.size.height));
+      std::unique_ptr<cairo_pattern_t, PatternDeleter> pattern(
+          scaledPattern(slice.get(), CGRect(0, 0, source.size.width, source.size.height), target));
+      cairo_save(cr);
+      cairo_new_path(cr);
+      cairo_rectangle(cr, target.origin.x, target.origin.y, target.size.width, target.size.height);
+      cairo_clip(cr);
+      cairo_set_source(cr, pattern.get());
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+  }
+}
+
 }  // namespace
 
 struct CGContext::Impl {
@@ -251,23 +330,23 @@ void CGContext::drawImage(const UIImage& image, const CGRect& rect, std::optiona
   }
   const std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface = imageSurface(image);
   if (surface == nullptr) return;
-  std::unique_ptr<cairo_pattern_t, PatternDeleter> pattern(
-      cairo_pattern_create_for_surface(surface.get()));
-  // The pattern maps the rectangle (user space) onto the image's pixels;
-  // PAD keeps the edges from fading into transparency when scaled.
-  cairo_matrix_t matrix;
-  cairo_matrix_init_scale(&matrix, image.pixelWidth() / rect.size.width,
-                          image.pixelHeight() / rect.size.height);
-  cairo_matrix_translate(&matrix, -rect.origin.x, -rect.origin.y);
-  cairo_pattern_set_matrix(pattern.get(), &matrix);
-  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
-  cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_GOOD);
 
   cairo_t* cr = impl_->cr;
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_rectangle(cr, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
   cairo_clip(cr);
+  // The image as drawn, untinted: one pattern for the whole image, or the
+  // nine slices gathered into a group.
+  std::unique_ptr<cairo_pattern_t, PatternDeleter> pattern;
+  if (image.isResizable()) {
+    cairo_push_group(cr);
+    drawSlices(cr, surface.get(), image, rect);
+    pattern.reset(cairo_pop_group(cr));
+  } else {
+    pattern.reset(
+        scaledPattern(surface.get(), CGRect(0, 0, image.pixelWidth(), image.pixelHeight()), rect));
+  }
   // A template image without a tint has no colour to be filled with, so it
   // draws as it is.
   if (tint.has_value()) {

@@ -229,6 +229,18 @@ int filledSide(double points, double scale) {
   return static_cast<int>(std::min<double>(std::lround(pixels), kMaxFilledSide));
 }
 
+// Two opposite cap insets made usable for a side of `side` points.
+void fitCaps(double& first, double& second, double side) {
+  const auto usable = [](double inset) { return std::isfinite(inset) && inset > 0 ? inset : 0; };
+  first = usable(first);
+  second = usable(second);
+  const double sum = first + second;
+  if (sum > side) {
+    first = first * side / sum;
+    second = second * side / sum;
+  }
+}
+
 }  // namespace
 
 UIImage::UIImage(int width, int height, std::shared_ptr<const std::vector<std::uint8_t>> pixels,
@@ -275,6 +287,15 @@ UIImage UIImage::filled(const UIColor& color, CGSize size, double scale) {
     std::memcpy(pixels->data() + i, pixel, kChannels);
   }
   return UIImage(width, height, std::move(pixels), scale);
+}
+
+UIImage UIImage::resizableImage(const UIEdgeInsets& capInsets) const {
+  UIImage image = *this;
+  const CGSize side = size();
+  image.capInsets_ = capInsets;
+  fitCaps(image.capInsets_.top, image.capInsets_.bottom, side.height);
+  fitCaps(image.capInsets_.left, image.capInsets_.right, side.width);
+  return image;
 }
 
 CGSize UIImage::size() const { return {width_ / scale_, height_ / scale_}; }

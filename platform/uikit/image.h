@@ -1,5 +1,12 @@
-// UIImage: a decoded bitmap with a scale and a rendering mode. A value whose
-// pixels are shared between copies and never change; safe on any thread.
+// UIImage: a decoded bitmap with a scale, a rendering mode and cap insets. A
+// value whose pixels are shared between copies and never change; safe on any
+// thread.
+//
+// Cap insets make an image stretchable as a nine-slice: drawn into a
+// rectangle of another size, its four corners keep their size, the top and
+// bottom edges stretch across, the left and right edges stretch down, and
+// the middle stretches both ways. A rectangle smaller than the caps shrinks
+// the caps of that axis evenly. Without cap insets the whole image is scaled.
 //
 // Decoding takes PNG (libpng) and JPEG (libjpeg) only, within kMaxBytes of
 // input and kMaxPixels of output, so a hostile file cannot exhaust memory;
@@ -49,10 +56,18 @@ class UIImage {
   UIImageRenderingMode renderingMode() const { return renderingMode_; }
   UIImage withRenderingMode(UIImageRenderingMode mode) const;
 
+  // In points; all zero unless set by resizableImage().
+  const UIEdgeInsets& capInsets() const { return capInsets_; }
+  bool isResizable() const { return capInsets_ != UIEdgeInsets(); }
+  // A copy with `capInsets`. An inset that is negative or not finite counts
+  // as 0, and two opposite insets that add up to more than the image's side
+  // are shrunk in proportion to fit it.
+  UIImage resizableImage(const UIEdgeInsets& capInsets) const;
+
   // True when both share the same decoded pixels and draw alike.
   bool operator==(const UIImage& other) const {
     return pixels_ == other.pixels_ && scale_ == other.scale_ &&
-           renderingMode_ == other.renderingMode_;
+           renderingMode_ == other.renderingMode_ && capInsets_ == other.capInsets_;
   }
 
  private:
@@ -64,6 +79,7 @@ class UIImage {
   std::shared_ptr<const std::vector<std::uint8_t>> pixels_;
   double scale_;
   UIImageRenderingMode renderingMode_ = UIImageRenderingMode::automatic;
+  UIEdgeInsets capInsets_;
 };
 
 }  // namespace uikit

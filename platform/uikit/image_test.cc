@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 // clang-format off
 #include <jpeglib.h>
 // clang-format on
@@ -250,6 +251,31 @@ TEST(UIImageTest, FilledImagesAndRenderingMode) {
   EXPECT_NE(tinted, image);
   EXPECT_EQ(tinted.withRenderingMode(UIImageRenderingMode::automatic), image);
   EXPECT_NE(UIImage::filled(UIColor::black()), UIImage::filled(UIColor::black()));
+}
+
+TEST(UIImageTest, CapInsetsAreKeptWithinTheImage) {
+  const UIImage image = UIImage::filled(UIColor::black(), {16, 10}, 2);
+  EXPECT_FALSE(image.isResizable());
+  struct Case {
+    UIEdgeInsets given;
+    UIEdgeInsets kept;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Case cases[] = {
+      {{7, 0, 2, 0}, {7, 0, 2, 0}},
+      {{-1, nan, 3, std::numeric_limits<double>::infinity()}, {0, 0, 3, 0}},
+      // Opposite insets larger than the side shrink in proportion.
+      {{12, 24, 8, 8}, {6, 12, 4, 4}},
+  };
+  for (const Case& c : cases) {
+    const UIImage resizable = image.resizableImage(c.given);
+    EXPECT_EQ(resizable.capInsets(), c.kept);
+    EXPECT_EQ(resizable.size(), image.size());
+    EXPECT_NE(resizable, image);
+    EXPECT_EQ(resizable.withRenderingMode(UIImageRenderingMode::alwaysTemplate).capInsets(),
+              c.kept);
+  }
+  EXPECT_EQ(image.resizableImage({}), image);
 }
 
 }  // namespace

@@ -126,6 +126,12 @@ void UIImageView::describeAttributes(std::vector<std::pair<std::string, std::str
     const CGSize size = image->size();
     out.emplace_back("image", describeNumber(size.width) + "x" + describeNumber(size.height));
     out.emplace_back("renderingMode", renderingModeName(image->renderingMode()));
+    if (image->isResizable()) {
+      const UIEdgeInsets caps = image->capInsets();
+      out.emplace_back("capInsets", describeNumber(caps.top) + "," + describeNumber(caps.left) +
+                                        "," + describeNumber(caps.bottom) + "," +
+                                        describeNumber(caps.right));
+    }
   }
   if (highlighted_) out.emplace_back("highlighted", "true");
 }

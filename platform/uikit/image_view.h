@@ -47,7 +47,8 @@ class UIImageView : public UIView {
 
   void draw(CGContext& context, const CGRect& rect) const override;
   // image="none", or image="WxH" (points) with renderingMode="automatic",
-  // "alwaysOriginal" or "alwaysTemplate"; highlighted="true" while so.
+  // "alwaysOriginal" or "alwaysTemplate" and, for a resizable image,
+  // capInsets="top,left,bottom,right"; highlighted="true" while so.
   void describeAttributes(std::vector<std::pair<std::string, std::string>>& out) const override;
 
  protected:

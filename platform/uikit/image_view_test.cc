@@ -100,6 +100,13 @@ TEST(UIImageViewTest, DescribesTheImage) {
   EXPECT_EQ(
       out,
       (Pairs{{"image", "24x12.5"}, {"renderingMode", "alwaysTemplate"}, {"highlighted", "true"}}));
+
+  out.clear();
+  view->setHighlighted(false);
+  view->setImage(UIImage::filled(UIColor::black(), {16, 16}).resizableImage({7, 0, 7.5, 0}));
+  view->describeAttributes(out);
+  EXPECT_EQ(
+      out, (Pairs{{"image", "16x16"}, {"renderingMode", "automatic"}, {"capInsets", "7,0,7.5,0"}}));
 }
 
 }  // namespace

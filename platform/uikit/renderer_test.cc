@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/uikit/image_view.h"
 #include "platform/uikit/screen.h"
 
 namespace uikit {
@@ -270,6 +271,73 @@ TEST(RendererTest, TintsTemplateImagesAndDrawsText) {
   }
   EXPECT_TRUE(inside);
   EXPECT_FALSE(outside);
+}
+
+// A 9 x 9 point image at scale 1: red 3-point corners, green edges, a
+// blue middle.
+UIImage nineSliceTestImage() {
+  auto square = UIView::create(CGRect(0, 0, 9, 9));
+  square->setBackgroundColor(UIColor(0, 1, 0));
+  auto middle = UIView::create(CGRect(3, 3, 3, 3));
+  middle->setBackgroundColor(kBlue);
+  square->addSubview(middle);
+  for (const CGPoint corner : {CGPoint{0, 0}, CGPoint{6, 0}, CGPoint{0, 6}, CGPoint{6, 6}}) {
+    auto red = UIView::create(CGRect(corner, CGSize{3, 3}));
+    red->setBackgroundColor(kRed);
+    square->addSubview(red);
+  }
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "renderer_test_nine_slice.png").string();
+  EXPECT_TRUE(renderPNG(*square, path, 1));
+  std::optional<UIImage> image = UIImage::contentsOfFile(path);
+  std::remove(path.c_str());
+  return image.value_or(UIImage::filled(kWhite));
+}
+
+TEST(RendererTest, ResizableImagesDrawAsNineSlices) {
+  const UIImage image = nineSliceTestImage().resizableImage({3, 3, 3, 3});
+  auto view = UIImageView::create(CGRect(0, 0, 30, 21));
+  view->setImage(image);
+  auto root = rootWith(view);
+  auto context = render(*root, 2);
+  struct Probe {
+    double x, y;  // points
+    UIColor color;
+  };
+  const UIColor green(0, 1, 0);
+  // Corners keep their 3 points, edges stretch along, the middle both ways.
+  const Probe probes[] = {
+      {1, 1, kRed},         {2.75, 2.75, kRed}, {3.25, 1, green}, {15, 1, green},
+      {26.75, 1, green},    {27.25, 1, kRed},   {1, 10, green},   {15, 10, kBlue},
+      {3.25, 17.75, kBlue}, {29, 20, kRed},     {15, 20, green},  {29, 10, green},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_THAT(
+        context->pixelAt(static_cast<int>(p.x * 2), static_cast<int>(p.y * 2)),
+        IsPixel(static_cast<int>(p.color.red() * 255), static_cast<int>(p.color.green() * 255),
+                static_cast<int>(p.color.blue() * 255), 255))
+        << p.x << "," << p.y;
+  }
+
+  // Smaller than its caps: the caps shrink evenly, 2 points of each 3.
+  view->setFrame(CGRect(0, 0, 4, 4));
+  context = render(*root, 2);
+  EXPECT_THAT(context->pixelAt(0, 0), IsPixel(255, 0, 0, 255));
+  EXPECT_THAT(context->pixelAt(7, 7), IsPixel(255, 0, 0, 255));
+  EXPECT_THAT(context->pixelAt(9, 9), IsPixel(255, 255, 255, 255));
+
+  // A tinted capsule stretched across fractional pixel boundaries shows no
+  // seam where its slices meet.
+  const UIImage capsule = UIImage::filled(kRed, {16, 16}, 2)
+                              .withRenderingMode(UIImageRenderingMode::alwaysTemplate)
+                              .resizableImage({7, 0, 7, 0});
+  view->setImage(capsule);
+  view->setTintColor(kBlue);
+  view->setFrame(CGRect(10.3, 0.3, 16, 90.35));
+  context = render(*root, 3);
+  for (int y = 3; y < 270; ++y) {
+    ASSERT_THAT(context->pixelAt(50, y), IsPixel(0, 0, 255, 255)) << y;
+  }
 }
 
 TEST(RendererTest, ResolvesColoursWithEachViewsTraits) {
