@@ -264,9 +264,13 @@ std::optional<UIImage> UIImage::decode(const foundation::Data& bytes, double sca
 std::optional<UIImage> UIImage::contentsOfFile(const std::string& path) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxBytes) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  foundation::Data bytes(kMaxBytes + 1, '\0');
+  // Read one byte past the size found, so a file that grew meanwhile is
+  // still held to the cap.
+  foundation::Data bytes(static_cast<std::size_t>(size) + 1, '\0');
   file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (file.bad()) return std::nullopt;
   bytes.resize(static_cast<std::size_t>(file.gcount()));
