@@ -13,7 +13,6 @@ namespace quoba::dudaruv {
 
 namespace {
 
-constexpr char kStar[] = "★";
 constexpr char kLastTitle[] = "#";
 
 // Whether a friend passes the app's OS filter: a friend on the social
@@ -233,7 +232,7 @@ std::optional<IndexData> DataProvider::getIndexData() const {
   const SectionKeys noSections;
   const SectionKeys& keys = sections ? *sections : noSections;
   if (const auto favoritesSection = sectionNumberOf(keys, kFavorites)) {
-    result[counter++] = IndexEntry{kStar, *favoritesSection, 0};
+    result[counter++] = IndexEntry{kIndexStarTitle, *favoritesSection, 0};
   }
   if (const auto friendsSection = sectionNumberOf(keys, kFriends)) {
     std::optional<std::string> last;

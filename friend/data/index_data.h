@@ -15,6 +15,10 @@
 
 namespace quoba::dudaruv {
 
+// Title of the favourites entry; the index bar draws it as the favourite
+// icon.
+inline constexpr char kIndexStarTitle[] = "★";
+
 struct IndexEntry {
   std::string title;
   std::int64_t section = 0;
