@@ -1,6 +1,7 @@
 #include "friend/ui/empty_view.h"
 
 #include "friend/api/sdk_resource.h"
+#include "friend/ui/picker_variant.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/font.h"
 #include "platform/uikit/graphics_context.h"
@@ -27,8 +28,7 @@ std::shared_ptr<EmptyView> EmptyView::create(EmptyViewMode withMode, bool isPopu
   view->isPopupPicker_ = isPopupPicker;
   const bool searching = view->isSearchMode();
 
-  const auto background =
-      SdkResource::UIColor(isPopupPicker ? "pelto_gray001s" : "pelto_white000s");
+  const auto background = cardColor(isPopupPicker);
   view->setBackgroundColor(background);
 
   view->backgroundView_ = uikit::UIView::create(uikit::CGRect());

@@ -1,6 +1,7 @@
 #include "friend/ui/line_view.h"
 
 #include "friend/api/sdk_resource.h"
+#include "friend/ui/picker_variant.h"
 #include "platform/uikit/layout_constraint.h"
 
 namespace quoba::dudaruv {
@@ -8,8 +9,7 @@ namespace quoba::dudaruv {
 std::shared_ptr<LineView> LineView::create(const uikit::CGRect& frame, bool isPopupPicker) {
   std::shared_ptr<LineView> view(new LineView(frame));
   view->isPopupPicker_ = isPopupPicker;
-  view->setBackgroundColor(
-      SdkResource::UIColor(isPopupPicker ? "pelto_gray001s" : "pelto_white000s"));
+  view->setBackgroundColor(cardColor(isPopupPicker));
 
   view->line_ = uikit::UIView::create(uikit::CGRect());
   view->line_->setBackgroundColor(SdkResource::UIColor("pelto_gray150a"));
