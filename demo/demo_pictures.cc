@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "demo/bar_pictures.h"
 #include "friend/api/sdk_resource.h"
 #include "friend/ui/empty_view.h"
 #include "friend/ui/squircle.h"
@@ -87,6 +88,7 @@ std::optional<std::vector<std::string>> writeDemoPictures(const std::string& dir
     if (!uikit::renderPNG(*picture.view, path)) return std::nullopt;
     written.push_back(path);
   }
+  if (!writeBarPictures(directory, written)) return std::nullopt;
   return written;
 }
 

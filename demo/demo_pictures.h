@@ -3,6 +3,7 @@
 // headless UI layer shows:
 //   empty_view_light.png, empty_view_dark.png  the empty friend list
 //   profile_tiles.png                          squircle-masked profile tiles
+//   and the bars and section views of bar_pictures.h
 // Text is measured and drawn with the Pango measurer, which this installs
 // as the current one.
 //
