@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "friend/api/sdk_resource.h"
+#include "friend/ui/layout_checked_test.h"
 #include "platform/uikit/describe.h"
 #include "platform/uikit/device.h"
-#include "platform/uikit/layout_engine.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -19,16 +19,11 @@ using uikit::UIDevice;
 using uikit::UIDeviceOrientation;
 using uikit::UIFont;
 
-class EmptyViewTest : public ::testing::Test {
+class EmptyViewTest : public LayoutCheckedTest {
  protected:
-  void SetUp() override {
-    previousHook_ = uikit::setLayoutLogHook(
-        [this](const std::string& message) { layoutWarnings_.push_back(message); });
-  }
   void TearDown() override {
-    uikit::setLayoutLogHook(previousHook_);
     UIDevice::current().reset();
-    EXPECT_TRUE(layoutWarnings_.empty()) << layoutWarnings_.front();
+    LayoutCheckedTest::TearDown();
   }
 
   // A view of 375 x 600 laid out in the given orientation.
@@ -44,9 +39,6 @@ class EmptyViewTest : public ::testing::Test {
   static std::optional<uikit::UIColor> color(const char* name) {
     return SdkResource::UIColor(name);
   }
-
-  std::vector<std::string> layoutWarnings_;
-  uikit::LayoutLogHook previousHook_;
 };
 
 TEST_F(EmptyViewTest, SearchModeShowsTheTitleNearTheTop) {

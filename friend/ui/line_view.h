@@ -26,6 +26,10 @@ class LineView : public uikit::UIView {
  public:
   static constexpr double kLineHeight = 0.5;
   static constexpr double kLineInset = 16;
+  // The priority at which the section views tie the strip's leading and
+  // trailing edges: one below required, so a content view narrower than the
+  // line's insets squeezes the strip instead of breaking the layout.
+  static constexpr uikit::UILayoutPriority kSectionEdgePriority{999};
 
   static std::shared_ptr<LineView> create(const uikit::CGRect& frame, bool isPopupPicker = false);
 

@@ -9,8 +9,8 @@
 
 #include "friend/api/sdk_resource.h"
 #include "friend/data/hangul.h"
+#include "friend/ui/layout_checked_test.h"
 #include "platform/uikit/describe.h"
-#include "platform/uikit/layout_engine.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -19,17 +19,8 @@ using uikit::CGRect;
 using uikit::UIFont;
 using uikit::UIFontWeight;
 
-class NaviViewTest : public ::testing::Test {
+class NaviViewTest : public LayoutCheckedTest {
  protected:
-  void SetUp() override {
-    previousHook_ = uikit::setLayoutLogHook(
-        [this](const std::string& message) { layoutWarnings_.push_back(message); });
-  }
-  void TearDown() override {
-    uikit::setLayoutLogHook(previousHook_);
-    EXPECT_TRUE(layoutWarnings_.empty()) << layoutWarnings_.front();
-  }
-
   // A bar `width` wide and 52 high inside a screen-wide root.
   std::shared_ptr<NaviView> placed(double width, bool popup = false, bool chatMember = false) {
     root_ = uikit::UIView::create(CGRect(0, 0, width, 100));
@@ -44,8 +35,6 @@ class NaviViewTest : public ::testing::Test {
   }
 
   std::shared_ptr<uikit::UIView> root_;
-  std::vector<std::string> layoutWarnings_;
-  uikit::LayoutLogHook previousHook_;
 };
 
 TEST_F(NaviViewTest, VariantsAndModeAtCreation) {

@@ -5,12 +5,6 @@
 #include "friend/ui/picker_variant.h"
 
 namespace quoba::dudaruv {
-namespace {
-
-constexpr uikit::UILayoutPriority kStripEdgePriority = 999;
-
-}  // namespace
-
 std::shared_ptr<SectionFooterView> SectionFooterView::create(
     std::optional<std::string> reuseIdentifier) {
   std::shared_ptr<SectionFooterView> footer(new SectionFooterView(std::move(reuseIdentifier)));
@@ -31,9 +25,9 @@ void SectionFooterView::addSubviewsConstraint() {
   const auto& content = contentView();
   lineView_->setTranslatesAutoresizingMaskIntoConstraints(false);
   lineViewLeadingConstraint_ = lineView_->leadingAnchor().constraint(content->leadingAnchor());
-  lineViewLeadingConstraint_->setPriority(kStripEdgePriority);
+  lineViewLeadingConstraint_->setPriority(LineView::kSectionEdgePriority);
   lineViewTrailingConstraint_ = lineView_->trailingAnchor().constraint(content->trailingAnchor());
-  lineViewTrailingConstraint_->setPriority(kStripEdgePriority);
+  lineViewTrailingConstraint_->setPriority(LineView::kSectionEdgePriority);
   uikit::NSLayoutConstraint::activate({
       lineViewLeadingConstraint_,
       lineViewTrailingConstraint_,

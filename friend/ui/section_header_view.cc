@@ -7,14 +7,6 @@
 #include "platform/uikit/font.h"
 
 namespace quoba::dudaruv {
-namespace {
-
-// The strip's edges give way to a content view narrower than its line's
-// insets rather than break the layout.
-constexpr uikit::UILayoutPriority kStripEdgePriority = 999;
-
-}  // namespace
-
 std::shared_ptr<SectionHeaderView> SectionHeaderView::create(
     std::optional<std::string> reuseIdentifier) {
   std::shared_ptr<SectionHeaderView> header(new SectionHeaderView(std::move(reuseIdentifier)));
@@ -46,9 +38,9 @@ void SectionHeaderView::addSubviewsConstraint() {
   titleLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
 
   lineViewLeadingConstraint_ = lineView_->leadingAnchor().constraint(content->leadingAnchor());
-  lineViewLeadingConstraint_->setPriority(kStripEdgePriority);
+  lineViewLeadingConstraint_->setPriority(LineView::kSectionEdgePriority);
   lineViewTrailingConstraint_ = lineView_->trailingAnchor().constraint(content->trailingAnchor());
-  lineViewTrailingConstraint_->setPriority(kStripEdgePriority);
+  lineViewTrailingConstraint_->setPriority(LineView::kSectionEdgePriority);
   lineViewHeightConstraint_ =
       lineView_->heightAnchor().constraintEqualToConstant(getLineViewHeight());
   uikit::NSLayoutConstraint::activate({

@@ -6,36 +6,24 @@
 #include <vector>
 
 #include "friend/api/sdk_resource.h"
+#include "friend/ui/layout_checked_test.h"
 #include "friend/ui/section_footer_view.h"
 #include "friend/ui/section_header_view.h"
 #include "platform/uikit/describe.h"
 #include "platform/uikit/font.h"
-#include "platform/uikit/layout_engine.h"
 
 namespace quoba::dudaruv {
 namespace {
 
 using uikit::CGRect;
 
-class SectionViewsTest : public ::testing::Test {
+class SectionViewsTest : public LayoutCheckedTest {
  protected:
-  void SetUp() override {
-    previousHook_ = uikit::setLayoutLogHook(
-        [this](const std::string& message) { layoutWarnings_.push_back(message); });
-  }
-  void TearDown() override {
-    uikit::setLayoutLogHook(previousHook_);
-    EXPECT_TRUE(layoutWarnings_.empty()) << layoutWarnings_.front();
-  }
-
   // Lays `view` out at 375 pt wide and `height` high, as a table sizes it.
   static void layOut(uikit::UIView& view, double height) {
     view.setFrame(CGRect(0, 0, 375, height));
     view.layoutIfNeeded();
   }
-
-  std::vector<std::string> layoutWarnings_;
-  uikit::LayoutLogHook previousHook_;
 };
 
 TEST_F(SectionViewsTest, VariantComesFromTheReuseIdentifier) {

@@ -9,9 +9,9 @@
 
 #include "friend/api/sdk_resource.h"
 #include "friend/ui/button_background.h"
+#include "friend/ui/layout_checked_test.h"
 #include "platform/uikit/describe.h"
 #include "platform/uikit/font.h"
-#include "platform/uikit/layout_engine.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -42,17 +42,8 @@ class TabRecorder : public TabButtonViewDelegate {
   const TabButtonView* bar_;
 };
 
-class TabButtonViewTest : public ::testing::Test {
+class TabButtonViewTest : public LayoutCheckedTest {
  protected:
-  void SetUp() override {
-    previousHook_ = uikit::setLayoutLogHook(
-        [this](const std::string& message) { layoutWarnings_.push_back(message); });
-  }
-  void TearDown() override {
-    uikit::setLayoutLogHook(previousHook_);
-    EXPECT_TRUE(layoutWarnings_.empty()) << layoutWarnings_.front();
-  }
-
   // A bar placed in a root by constraints, `width` x `height`, as the tab
   // screen places it below its navigation bar.
   std::shared_ptr<TabButtonView> placed(double width, double height, bool popup = false) {
@@ -71,8 +62,6 @@ class TabButtonViewTest : public ::testing::Test {
   }
 
   std::shared_ptr<uikit::UIView> root_;
-  std::vector<std::string> layoutWarnings_;
-  uikit::LayoutLogHook previousHook_;
 };
 
 TEST_F(TabButtonViewTest, StatusShowsOneTabOrNone) {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "friend/api/sdk_resource.h"
+#include "friend/ui/layout_checked_test.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/uikit/application.h"
 #include "platform/uikit/describe.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/label.h"
-#include "platform/uikit/layout_engine.h"
 #include "platform/uikit/screen.h"
 #include "platform/uikit/touch.h"
 
@@ -55,18 +55,13 @@ IndexData entries(int count, bool star = false) {
   return data;
 }
 
-class TableIndexViewTest : public ::testing::Test {
+class TableIndexViewTest : public LayoutCheckedTest {
  protected:
-  void SetUp() override {
-    previousHook_ = uikit::setLayoutLogHook(
-        [this](const std::string& message) { layoutWarnings_.push_back(message); });
-  }
   void TearDown() override {
-    uikit::setLayoutLogHook(previousHook_);
     UIApplication::shared().reset();
     UIScreen::main().reset();
     uikit::UIDevice::current().reset();
-    EXPECT_TRUE(layoutWarnings_.empty()) << layoutWarnings_.front();
+    LayoutCheckedTest::TearDown();
   }
 
   // Puts the interface in `orientation` before anything is built, so no
@@ -121,8 +116,6 @@ class TableIndexViewTest : public ::testing::Test {
   std::shared_ptr<uikit::NSLayoutConstraint> trailing_;
   std::shared_ptr<uikit::NSLayoutConstraint> top_;
   std::shared_ptr<uikit::NSLayoutConstraint> bottom_;
-  std::vector<std::string> layoutWarnings_;
-  uikit::LayoutLogHook previousHook_;
 };
 
 TEST_F(TableIndexViewTest, ThinsLongListsKeepingFirstAndLastAndDensestOnTheLeft) {
