@@ -167,8 +167,6 @@ std::shared_ptr<uikit::CAShapeLayer> borderLayer(const uikit::UIBezierPath& path
   return layer;
 }
 
-uikit::UIColor defaultBorderColor() { return uikit::UIColor(0.5, 0.5, 0.5); }
-
 }  // namespace
 
 uikit::UIBezierPath getSquirclePath(std::int64_t count) {
@@ -236,11 +234,11 @@ void makeSquircleShapeWithPath(uikit::UIView& view, std::int64_t count, bool nee
 }
 
 void makeSquircleShapeWithPath(uikit::UIView& view, std::int64_t count) {
-  makeSquircleShapeWithPath(view, count, true, defaultBorderColor(), 1.0, false);
+  makeSquircleShapeWithPath(view, count, true, uikit::UIColor::gray(), 1.0, false);
 }
 
 void makeSquircleShapeWithPath(uikit::UIView& view, std::int64_t count, bool needBorder) {
-  makeSquircleShapeWithPath(view, count, needBorder, defaultBorderColor(), 1.0, true);
+  makeSquircleShapeWithPath(view, count, needBorder, uikit::UIColor::gray(), 1.0, true);
 }
 
 void makeSquircleBorder(uikit::UIView& view, double width, const uikit::UIColor& color,

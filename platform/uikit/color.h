@@ -23,6 +23,8 @@ class UIColor {
   static UIColor black() { return UIColor(0, 0, 0); }
   static UIColor white() { return UIColor(1, 1, 1); }
   static UIColor clear() { return UIColor(0, 0, 0, 0); }
+  // The platform's plain gray, half of each component.
+  static UIColor gray() { return UIColor(0.5, 0.5, 0.5); }
 
   bool isDynamic() const { return dark_ != nullptr; }
   // The fixed colour for `traits` (itself when not dynamic).

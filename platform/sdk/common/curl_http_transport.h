@@ -1,5 +1,5 @@
 // CurlHttpTransport: the production HttpTransport, libcurl on a small pool
-// of worker threads.
+// of worker threads (foundation::CurlWorkerPool).
 //
 // Each request runs on a worker with TLS verification on (peer and host
 // name), only the http and https protocols, no redirects followed, connect
@@ -15,16 +15,11 @@
 #ifndef PLATFORM_SDK_COMMON_CURL_HTTP_TRANSPORT_H_
 #define PLATFORM_SDK_COMMON_CURL_HTTP_TRANSPORT_H_
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
 
+#include "platform/foundation/curl_worker_pool.h"
 #include "platform/sdk/common/http_transport.h"
 
 namespace quoba {
@@ -39,7 +34,6 @@ struct CurlTransportOptions {
 class CurlHttpTransport final : public HttpTransport {
  public:
   explicit CurlHttpTransport(CurlTransportOptions options = CurlTransportOptions());
-  ~CurlHttpTransport() override;
 
   CurlHttpTransport(const CurlHttpTransport&) = delete;
   CurlHttpTransport& operator=(const CurlHttpTransport&) = delete;
@@ -47,21 +41,7 @@ class CurlHttpTransport final : public HttpTransport {
   void send(HttpRequest request, std::function<void(HttpResult)> done) override;
 
  private:
-  struct Job {
-    HttpRequest request;
-    std::function<void(HttpResult)> done;
-  };
-
-  void workerLoop();
-
-  const CurlTransportOptions options_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> queue_;
-  bool stopping_ = false;
-  // Read by transfers in flight, which give up when it is set.
-  std::atomic<bool> aborting_{false};
-  std::vector<std::thread> workers_;
+  foundation::CurlWorkerPool pool_;
 };
 
 }  // namespace quoba
