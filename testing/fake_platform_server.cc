@@ -84,6 +84,7 @@ FakePlatformServer::FakePlatformServer() : server_(std::make_unique<httplib::Ser
     }
     const ServerReply reply = dispatch(request);
     res.status = reply.status;
+    for (const auto& [name, value] : reply.headers) res.set_header(name, value);
     res.set_content(reply.body, reply.contentType);
   };
   server_->Get(".*", handle);
@@ -126,6 +127,12 @@ void FakePlatformServer::route(const std::string& method, const std::string& pat
   routes_[{method, path}] = std::move(handler);
 }
 
+void FakePlatformServer::routePrefix(const std::string& method, const std::string& prefix,
+                                     Handler handler) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  prefixRoutes_[{method, prefix}] = std::move(handler);
+}
+
 std::vector<ReceivedRequest> FakePlatformServer::received() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return received_;
@@ -142,7 +149,19 @@ ServerReply FakePlatformServer::dispatch(const ReceivedRequest& request) {
     std::lock_guard<std::mutex> lock(mutex_);
     received_.push_back(request);
     auto it = routes_.find({request.method, request.path});
-    if (it != routes_.end()) handler = it->second;
+    if (it != routes_.end()) {
+      handler = it->second;
+    } else {
+      std::size_t longest = 0;
+      for (const auto& [key, prefixHandler] : prefixRoutes_) {
+        const auto& [method, prefix] = key;
+        if (method == request.method && request.path.starts_with(prefix) &&
+            prefix.size() >= longest) {
+          longest = prefix.size();
+          handler = prefixHandler;
+        }
+      }
+    }
   }
   if (!handler) return errorReply(404, -404, "no such route");
   return handler(request);

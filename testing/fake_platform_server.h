@@ -1,8 +1,10 @@
 // A fake of the platform's REST API for integration tests and the demo.
 //
 // Serves HTTP on 127.0.0.1 with an ephemeral port, in-process, on its own
-// threads. Routes are exact (method, path) pairs registered before or while
-// the server runs; every request that reaches the server is recorded, so a
+// threads. Routes are exact (method, path) pairs, or (method, path prefix)
+// pairs that serve every path under the prefix without an exact route (the
+// longest prefix wins), registered before or while the server runs; every
+// request that reaches the server is recorded, so a
 // test can check the exact wire form the client sent. Unknown routes answer
 // 404 with a JSON error body. Start and stop are called from the owning
 // thread; route(), received() and clearReceived() are thread-safe.
@@ -46,6 +48,7 @@ struct ServerReply {
   int status = 200;
   std::string body;
   std::string contentType = "application/json";
+  Fields headers;  // further reply headers ("Location", ...)
 };
 
 class FakePlatformServer {
@@ -68,6 +71,8 @@ class FakePlatformServer {
 
   // Adds or replaces the handler of (method, path).
   void route(const std::string& method, const std::string& path, Handler handler);
+  // Adds or replaces the handler of every path that begins with `prefix`.
+  void routePrefix(const std::string& method, const std::string& prefix, Handler handler);
 
   std::vector<ReceivedRequest> received() const;
   void clearReceived();
@@ -80,6 +85,7 @@ class FakePlatformServer {
   int port_ = -1;
   mutable std::mutex mutex_;
   std::map<std::pair<std::string, std::string>, Handler> routes_;
+  std::map<std::pair<std::string, std::string>, Handler> prefixRoutes_;
   std::vector<ReceivedRequest> received_;
 };
 

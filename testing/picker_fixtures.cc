@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "testing/picture_fixtures.h"
+
 namespace quoba::testing {
 namespace {
 
@@ -183,9 +185,7 @@ ServerReply userConsents(const ReceivedRequest& request, const FixtureUserScopes
   return ServerReply{200, Json{{"id", 1000}, {"scopes", scopes}}.dump()};
 }
 
-std::string image(std::int64_t id) {
-  return "https://img.fixture.example/p/" + std::to_string(id) + ".png";
-}
+std::string image(std::int64_t id) { return fixtureProfilePicture(id); }
 
 // A member wire object of the signed-in user.
 Json meMember() {
@@ -419,7 +419,7 @@ const std::vector<PickerFriendFixture>& pickerFriendFixtures() {
 }
 
 Json pickerChatFixtures() {
-  const std::string chatImages = "https://img.fixture.example/c/";
+  const std::string chatImages = std::string(kFixturePictureHost) + "/c/";
   return Json::array({
       {{"id", 701},
        {"title", "Alice"},
@@ -570,9 +570,13 @@ Json pickerFriendsReply(const Json& friends) {
 }
 
 void installPickerRoutes(FakePlatformServer& server, const FakeCredentials& credentials) {
-  auto user = [credentials](ServerReply (*handler)(const ReceivedRequest&)) {
-    return [credentials, handler](const ReceivedRequest& request) {
-      return isUserRequest(request, credentials) ? handler(request) : unauthorizedUser();
+  // Picture URLs in the replies point at this server's picture routes.
+  auto user = [credentials, &server](ServerReply (*handler)(const ReceivedRequest&)) {
+    return [credentials, handler, &server](const ReceivedRequest& request) {
+      if (!isUserRequest(request, credentials)) return unauthorizedUser();
+      ServerReply reply = handler(request);
+      reply.body = servedPictureUrls(std::move(reply.body), server);
+      return reply;
     };
   };
   server.route("GET", "/v1/friends/sdk", user(friends));

@@ -15,6 +15,10 @@
 // parameter the platform would refuse is a 400; unknown parameters are
 // ignored. Replies use the platform's snake_case keys ("profile_nickname",
 // "total_count"), which the SDK's decoder maps to the records' camelCase keys.
+// Picture URLs in the fixtures are written on kFixturePictureHost
+// (picture_fixtures.h); the friend, chat and member routes put the server's
+// own host in its place, so what they hand out loads from the picture
+// routes. Call installPickerRoutes() after server.start().
 //
 // Server-side rules:
 //   friend_type    "pelto": messenger friends (relation "pelto" is "friend");
@@ -146,7 +150,7 @@ struct FixtureUserScopes {
 };
 
 // The routes above, the user's scopes with both consents given. Call after
-// server.start().
+// server.start(); the routes refer to `server`, which owns them.
 void installPickerRoutes(FakePlatformServer& server, const FakeCredentials& credentials);
 
 // Replaces the user's scopes route with one answering from `consents`.

@@ -14,6 +14,7 @@
 #include "platform/sdk/common/api.h"
 #include "platform/sdk/common/quoba_sdk.h"
 #include "platform/sdk/common/urls.h"
+#include "testing/picture_fixtures.h"
 
 namespace quoba::testing {
 namespace {
@@ -152,7 +153,9 @@ TEST_F(PickerRoutesTest, MembersAndConsentsComeFromTheFixtures) {
   for (std::int64_t chatId : {701, 702, 703, 704, 705, 706, 707, 708}) {
     Reply reply = getAsUser("/v1/api/pelto/members/sdk", {{"chat_id", chatId}});
     ASSERT_EQ(reply.status, 200) << chatId;
-    EXPECT_EQ(reply.body, pickerChatMembersFixture(chatId));
+    // The fixture, with its picture URLs on this server.
+    EXPECT_EQ(reply.body,
+              Json::parse(servedPictureUrls(pickerChatMembersFixture(chatId).dump(), server_)));
   }
   Reply family = getAsUser("/v1/api/pelto/members/sdk", {{"chat_id", "703"}});
   EXPECT_EQ(family.body.at("display_all_profile"), true);

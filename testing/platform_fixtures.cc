@@ -2,6 +2,7 @@
 
 #include "testing/pelto_fixtures.h"
 #include "testing/picker_fixtures.h"
+#include "testing/picture_fixtures.h"
 #include "testing/sharo_fixtures.h"
 #include "testing/user_fixtures.h"
 
@@ -37,6 +38,7 @@ void installPlatformRoutes(FakePlatformServer& server, const FakeCredentials& cr
   installUserRoutes(server, credentials);
   installPeltoRoutes(server, credentials);
   installSharoRoutes(server, credentials);
+  installPictureRoutes(server);
 }
 
 }  // namespace quoba::testing

@@ -36,7 +36,8 @@ ServerReply badRequest(const std::string& message);
 std::optional<std::int64_t> integerValue(const std::string& text);
 
 // Every route the kit calls: the picker's, the user, messenger and sharing
-// ones. Call after start(): paging URLs in replies carry the server's host.
+// ones, and the pictures. Call after start(): paging and picture URLs in
+// replies carry the server's host.
 void installPlatformRoutes(FakePlatformServer& server, const FakeCredentials& credentials);
 
 }  // namespace quoba::testing

@@ -9,6 +9,7 @@
 #include "friend/data/data_provider.h"
 #include "friend/data/data_provider_test_support.h"
 #include "friend/data/hangul.h"
+#include "testing/picture_fixtures.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -55,7 +56,7 @@ TEST_F(ConsentTest, MasksWhatWasNotConsented) {
   const SelectedUsers& result = *outcome.value;
   EXPECT_EQ(result.totalCount, 5);
   ASSERT_EQ(uuidsOf(result), (Strings{"pk-05", "pk-04", "pk-03", "pk-02", "pk-01"}));
-  const std::string image = "https://img.fixture.example/p/";
+  const std::string image = quoba::testing::pictureUrl(server_, "/p/");
   struct Expected {
     std::string nickname;
     std::string image;

@@ -18,6 +18,7 @@
 #include "platform/sdk/common/quoba_sdk.h"
 #include "testing/await_completion.h"
 #include "testing/picker_fixtures.h"
+#include "testing/picture_fixtures.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -129,7 +130,8 @@ TEST_F(PickerRoutesTest, FriendsSendEveryParameterAndDecodeTheFixture) {
   EXPECT_EQ(users.me->id, 1000);
   EXPECT_EQ(users.me->serviceUserId, 2000);
   EXPECT_EQ(users.me->profileNickname, "나");
-  EXPECT_EQ(urlText(users.me->profileThumbnailImage), "https://img.fixture.example/p/1000.png");
+  EXPECT_EQ(urlText(users.me->profileThumbnailImage),
+            quoba::testing::pictureUrl(server_, "/p/1000.png"));
 
   ASSERT_TRUE(users.friends && users.friends->elements);
   std::vector<std::string> uuids;
@@ -219,7 +221,7 @@ TEST_F(PickerRoutesTest, ChatsSendTheirFiltersAndDecodeEveryKindOfChat) {
   EXPECT_EQ(list[0].chatType, PickerChatType::regular);
   EXPECT_EQ(list[0].titleSource, "member");
   EXPECT_FALSE(list[1].title);
-  EXPECT_EQ(urlText(list[2].imageUrl), "https://img.fixture.example/c/703.png");
+  EXPECT_EQ(urlText(list[2].imageUrl), quoba::testing::pictureUrl(server_, "/c/703.png"));
   ASSERT_TRUE(list[2].displayMemberImages);
   EXPECT_EQ(list[2].displayMemberImages->size(), 3u);
   EXPECT_EQ(list[3].title, "");
@@ -254,7 +256,7 @@ TEST_F(PickerRoutesTest, MembersDecodeEachShapeOfTheFixture) {
   const PickerChatMember& me = (*chat.members)[0];
   EXPECT_EQ(me.uuid, "pk-me");
   EXPECT_EQ(me.nickname, "나");
-  EXPECT_EQ(urlText(me.thumbnailImageUrl), "https://img.fixture.example/p/1000.png");
+  EXPECT_EQ(urlText(me.thumbnailImageUrl), quoba::testing::pictureUrl(server_, "/p/1000.png"));
   EXPECT_EQ((*chat.members)[2].msgBlocked, true);
   const PickerChatMember& stranger = (*chat.members)[3];
   EXPECT_EQ(stranger.id, 1090);

@@ -1,0 +1,78 @@
+// The picture routes of the fake server: profile and chat pictures for the
+// image loader, drawn at build time by make_fixture_pictures (made-up
+// faces, initials and colour tiles; nothing is a photo of anyone).
+//
+// Routes (GET, no credentials wanted):
+//   /p/<id>.png, /p/<id>.jpg  a profile picture, PNG or JPEG by the ending:
+//                             design id % 8 (six faces, two initials), side
+//                             96, 160 or 320 pixels by (id / 8) % 3
+//   /c/<id>.png, /c/<id>.jpg  a chat picture: colour tile id % 4, side by
+//                             (id / 4) % 3
+//   /p/slow.png               a picture held back by the server until its
+//                             gate opens (ReplyGate), at most kMaxHold
+//   /p/broken.png             200 with "image/png" but a body that is no
+//                             picture
+// Anything else under /p/ or /c/ is a 404 with a JSON error body. The
+// id must be a whole number from 0; its picture is the same on every run.
+//
+// The picker fixtures' picture URLs (kFixturePictureHost + "/p/<id>.png",
+// every third id ".jpg") point at these routes once servedPictureUrls() has
+// put the server's own host in their place, as the picker routes do.
+//
+// The routes run on the server's threads; ReplyGate is thread-safe.
+#ifndef TESTING_PICTURE_FIXTURES_H_
+#define TESTING_PICTURE_FIXTURES_H_
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "testing/fake_platform_server.h"
+
+namespace quoba::testing {
+
+// The host of the picture URLs in the fixtures, before a route serves them.
+inline constexpr char kFixturePictureHost[] = "https://img.fixture.example";
+inline constexpr char kSlowPicturePath[] = "/p/slow.png";
+inline constexpr char kBrokenPicturePath[] = "/p/broken.png";
+
+// Holds replies at a gate until the test opens it, so a test makes a reply
+// slow without sleeping: the reply leaves exactly when the test says.
+class ReplyGate {
+ public:
+  // A reply never waits longer, so a gate left shut cannot hang the server.
+  static constexpr std::chrono::seconds kMaxHold{5};
+
+  // Lets every waiting and later reply through.
+  void open();
+  // Server side: returns once the gate is open, or after kMaxHold.
+  void pass();
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable opened_;
+  bool open_ = false;
+};
+
+// What the picture routes answer for `path`, without holding the slow one.
+ServerReply pictureReply(const std::string& path);
+
+// Installs the routes above; `slowGate` holds the slow picture (a new, shut
+// gate when none is given). Calling it again replaces the routes.
+void installPictureRoutes(FakePlatformServer& server,
+                          std::shared_ptr<ReplyGate> slowGate = std::make_shared<ReplyGate>());
+
+// "http://127.0.0.1:<port>" + path: a URL the server's picture routes answer.
+std::string pictureUrl(const FakePlatformServer& server, const std::string& path);
+// A fixture profile picture URL as the picker fixtures write it ("/p/<id>"
+// with ".jpg" for every third id, ".png" otherwise) on kFixturePictureHost.
+std::string fixtureProfilePicture(std::int64_t id);
+// `text` with every kFixturePictureHost replaced by the server's own base URL.
+std::string servedPictureUrls(std::string text, const FakePlatformServer& server);
+
+}  // namespace quoba::testing
+
+#endif  // TESTING_PICTURE_FIXTURES_H_
