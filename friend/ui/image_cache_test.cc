@@ -1,0 +1,179 @@
+// The loader against the fake platform server on 127.0.0.1, through the
+// production URL session: real HTTP, real decoding, real time limits.
+#include "friend/ui/image_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/main_queue.h"
+#include "platform/foundation/url_session.h"
+#include "platform/sdk/auth/token_manager.h"
+#include "platform/sdk/common/api.h"
+#include "platform/sdk/common/quoba_sdk.h"
+#include "platform/sdk/common/urls.h"
+#include "testing/fake_platform_server.h"
+#include "testing/picture_fixtures.h"
+#include "testing/platform_fixtures.h"
+
+namespace quoba::dudaruv {
+namespace {
+
+using foundation::MainQueue;
+using foundation::URL;
+
+struct Delivery {
+  std::optional<uikit::UIImage> image;
+  int calls = 0;
+};
+
+class ImageCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server_.start());
+    testing::installPictureRoutes(server_, slowGate_);
+    foundation::URLSession::setShared(nullptr);
+    ImageMemCache::shared().removeAllImages();
+  }
+  void TearDown() override {
+    slowGate_->open();
+    foundation::URLSession::setShared(nullptr);
+    ImageMemCache::shared().removeAllImages();
+  }
+
+  URL served(const std::string& path) { return *URL::parse(testing::pictureUrl(server_, path)); }
+
+  // Starts a load and runs the main queue until its one completion came.
+  static Delivery load(const URL& url) {
+    auto delivery = std::make_shared<Delivery>();
+    ImageCache::shared().loadImage(url, [delivery](std::optional<uikit::UIImage> image) {
+      EXPECT_TRUE(MainQueue::isMainThread());
+      ++delivery->calls;
+      delivery->image = std::move(image);
+    });
+    EXPECT_EQ(delivery->calls, 0) << "delivered inside the call";
+    EXPECT_TRUE(MainQueue::shared().runUntil([&] { return delivery->calls > 0; }));
+    MainQueue::shared().runUntilIdle();
+    EXPECT_EQ(delivery->calls, 1);
+    return *delivery;
+  }
+
+  std::vector<testing::ReceivedRequest> picturesReceived() const {
+    std::vector<testing::ReceivedRequest> out;
+    for (const auto& request : server_.received()) {
+      if (request.path.starts_with("/p/") || request.path.starts_with("/c/")) {
+        out.push_back(request);
+      }
+    }
+    return out;
+  }
+
+  testing::FakePlatformServer server_;
+  std::shared_ptr<testing::ReplyGate> slowGate_ = std::make_shared<testing::ReplyGate>();
+};
+
+TEST_F(ImageCacheTest, LoadsPicturesAndRefusesWhatIsNone) {
+  struct Case {
+    std::string path;
+    std::optional<int> side;  // pixels; none: no picture
+  };
+  const Case cases[] = {
+      {"/p/1001.png", 320},  // PNG
+      {"/p/1002.jpg", 320},  // JPEG
+      {"/c/703.png", 160},
+      {"/p/8.jpg", 160},
+      {"/p/missing.png", std::nullopt},  // 404 with a JSON body
+      {testing::kBrokenPicturePath, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Delivery delivery = load(served(c.path));
+    ASSERT_EQ(delivery.image.has_value(), c.side.has_value());
+    const auto cached = ImageCache::shared().loadImage(served(c.path));
+    EXPECT_EQ(cached.has_value(), c.side.has_value()) << "only pictures are cached";
+    if (!c.side) continue;
+    EXPECT_EQ(delivery.image->pixelWidth(), *c.side);
+    EXPECT_EQ(delivery.image->pixelHeight(), *c.side);
+    EXPECT_EQ(cached->rgba(), delivery.image->rgba());
+  }
+  EXPECT_EQ(picturesReceived().size(), std::size(cases));
+}
+
+TEST_F(ImageCacheTest, OnlyHttpAndHttpsAreLoaded) {
+  const std::string port = std::to_string(server_.port());
+  for (const std::string& text : std::vector<std::string>{
+           "file://localhost/etc/hostname", "ftp://127.0.0.1:" + port + "/p/1001.png",
+           "data://127.0.0.1/p/1001.png", "gopher://127.0.0.1:" + port + "/p/1001.png"}) {
+    SCOPED_TRACE(text);
+    const auto url = URL::parse(text);
+    ASSERT_TRUE(url);
+    EXPECT_FALSE(load(*url).image);
+  }
+  EXPECT_TRUE(server_.received().empty());
+}
+
+TEST_F(ImageCacheTest, SlowReplyEndsAtTheTimeLimit) {
+  foundation::URLSession::setShared(std::make_shared<foundation::CurlURLSession>(
+      foundation::CurlLimits{std::chrono::milliseconds(2'000), std::chrono::milliseconds(300),
+                             foundation::CurlURLSession::kDefaultLimits.maxBodyBytes}));
+  EXPECT_FALSE(load(served(testing::kSlowPicturePath)).image);
+  EXPECT_FALSE(ImageCache::shared().loadImage(served(testing::kSlowPicturePath)));
+}
+
+TEST_F(ImageCacheTest, MemoryHitIsDeliveredLaterOnMainWithoutADownload) {
+  ASSERT_TRUE(load(served("/p/1001.png")).image);
+  // Same path on another host and with a query: one entry serves both.
+  for (const std::string& text : std::vector<std::string>{
+           "http://localhost:" + std::to_string(server_.port()) + "/p/1001.png?size=large",
+           "https://img.elsewhere.example/p/1001.png#frag"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(load(*URL::parse(text)).image);
+  }
+  EXPECT_EQ(picturesReceived().size(), 1u);
+}
+
+TEST_F(ImageCacheTest, PictureRequestsCarryNoneOfTheKitsHeaders) {
+  const testing::FakeCredentials credentials;
+  testing::installPlatformRoutes(server_, credentials);
+  testing::installPictureRoutes(server_, slowGate_);
+  QuobaSDK::shared().initSDK(credentials.appKey, Hosts(server_.host()));
+  QuobaSDK::shared().setTransport(nullptr);
+  TokenManager::manager().setToken(OAuthToken{.accessToken = credentials.accessToken});
+
+  // An SDK request first, so the kit's credentials are in use.
+  bool answered = false;
+  API::responseData(HttpMethod::GET, Urls::compose("/v2/user/scopes/sdk"),
+                    foundation::Json{{"scope_group", "friend"}, {"target_ids", "[1001]"}},
+                    Headers{{"Authorization", "QuobaAK " + credentials.appKey}}, SessionType::Api,
+                    ApiType::QApi, false, [&](auto, auto, Error) { answered = true; });
+  ASSERT_TRUE(MainQueue::shared().runUntil([&] { return answered; }));
+  ASSERT_TRUE(load(served("/p/1001.png")).image);
+  TokenManager::manager().deleteToken();
+
+  std::set<std::string> sdkHeaders;
+  for (const auto& request : server_.received()) {
+    if (request.path == "/v2/user/scopes/sdk") {
+      for (const auto& [name, value] : request.headers) sdkHeaders.insert(name);
+    }
+  }
+  EXPECT_TRUE(sdkHeaders.count("authorization"));
+  const auto pictures = picturesReceived();
+  ASSERT_EQ(pictures.size(), 1u);
+  // Only what the HTTP client puts on every GET (and what the test server
+  // notes about the connection) reaches the picture server.
+  const std::set<std::string> plain = {"host",        "accept",     "remote_addr",
+                                       "remote_port", "local_addr", "local_port"};
+  for (const auto& [name, value] : pictures[0].headers) {
+    EXPECT_TRUE(plain.count(name)) << name << ": " << value;
+  }
+  EXPECT_FALSE(pictures[0].header("authorization"));
+  EXPECT_TRUE(pictures[0].query.empty());
+}
+
+}  // namespace
+}  // namespace quoba::dudaruv
