@@ -1,6 +1,8 @@
 // ElementImageView: one picture tile of a ProfileImageView. An image view
 // that also keeps the two size constraints the composite gives it, so the
-// composite can set the tile's side on every layout pass.
+// composite can set the tile's side on every layout pass. A tile that the
+// composite draws over a neighbour clips itself to its own face (a one-face
+// squircle at its current width, no border) on each of its layout passes.
 //
 // Main thread only. The composite owns its tiles; a pending picture load
 // also keeps its tile alive until it completes.
@@ -33,10 +35,17 @@ class ElementImageView : public uikit::UIImageView {
     heightConstraint_ = std::move(constraint);
   }
 
+  // Off at creation; the composite sets it once.
+  bool clipsToOwnFace() const { return clipsToOwnFace_; }
+  void setClipsToOwnFace(bool clips);
+
  protected:
   explicit ElementImageView(const uikit::CGRect& frame) : UIImageView(frame) {}
 
+  void layoutSubviews() override;
+
  private:
+  bool clipsToOwnFace_ = false;
   std::shared_ptr<uikit::NSLayoutConstraint> widthConstraint_;
   std::shared_ptr<uikit::NSLayoutConstraint> heightConstraint_;
 };

@@ -104,6 +104,14 @@ void ProfileImageView::addSubviewsConstraint() {
                  : tile->centerYAnchor().constraint(background->centerYAnchor()),
     });
   }
+  // With two or three tiles, each tile after the first is drawn over its
+  // neighbour. The outline cuts the neighbour's face short of the tile's
+  // rounded face but not of its square corner, which would show as a wedge
+  // of another picture inside the neighbour's face: such a tile clips itself
+  // to its own face.
+  if (count == 2 || count == 3) {
+    for (std::size_t i = 1; i < count; ++i) imageViews_[i]->setClipsToOwnFace(true);
+  }
   for (const auto& tile : imageViews_) {
     tile->setWidthConstraint(tile->widthAnchor().constraintEqualToConstant(0));
     tile->setHeightConstraint(tile->heightAnchor().constraintEqualToConstant(0));

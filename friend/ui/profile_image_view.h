@@ -16,7 +16,10 @@
 //   2 tiles   0 top leading, 1 bottom trailing (drawn over 0)
 //   3 tiles   0 bottom leading, 1 bottom trailing, 2 top centre (over both)
 //   4 tiles   the four corners
-// More than four tiles are sized and centred; no tile is placed twice.
+// More than four tiles are sized and centred. With two or three tiles each
+// tile after the first, drawn over its neighbour, is also clipped to its own
+// one-face squircle, so its square corner never shows inside the
+// neighbour's face.
 //
 // Pictures: setImageUrls() loads URL i into tile i through the tile's
 // quoba() wrapper (memory hit at once, else on the main queue);

@@ -13,6 +13,7 @@
 #include "friend/data/hangul.h"
 #include "friend/ui/picture_test_support.h"
 #include "friend/ui/quoba_image_cache.h"
+#include "friend/ui/squircle.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/uikit/layer.h"
 #include "platform/uikit/layout_engine.h"
@@ -109,12 +110,13 @@ TEST_F(ProfileImageViewTest, BackgroundCarriesTheSquircleMaskAndBorder) {
     double width;
     std::string mask;
     std::string border;
+    std::vector<bool> tileMasks;  // tiles drawn over a neighbour clip to their own face
   };
   const Case cases[] = {
-      {1, 48, "squircle-1-48.0", "borderLayer-1-48.0"},
-      {2, 56, "squircle-2-56.0", "borderLayer-2-56.0"},
-      {3, 40.5, "squircle-3-40.5", "borderLayer-3-40.5"},
-      {4, 100, "squircle-4-100.0", "borderLayer-4-100.0"},
+      {1, 48, "squircle-1-48.0", "borderLayer-1-48.0", {false}},
+      {2, 56, "squircle-2-56.0", "borderLayer-2-56.0", {false, true}},
+      {3, 40.5, "squircle-3-40.5", "borderLayer-3-40.5", {false, true, true}},
+      {4, 100, "squircle-4-100.0", "borderLayer-4-100.0", {false, false, false, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mask);
@@ -134,6 +136,15 @@ TEST_F(ProfileImageViewTest, BackgroundCarriesTheSquircleMaskAndBorder) {
     EXPECT_EQ(borders[0]->lineWidth(), 0.5);
     EXPECT_EQ(borders[0]->strokeColor(), SdkResource::UIColor("pelto_gray150a"));
     EXPECT_EQ(layer.sublayers().back(), borders[0]) << "the border is on top";
+
+    for (std::size_t i = 0; i < c.tileMasks.size(); ++i) {
+      const auto& tileLayer = *view->imageViews()[i]->layer();
+      const auto tileMask = tileLayer.mask();
+      ASSERT_EQ(tileMask != nullptr, c.tileMasks[i]) << "tile " << i;
+      if (!tileMask) continue;
+      EXPECT_EQ(tileMask->name(), squircleMaskName(1, view->imageViews()[i]->frame().size.width));
+      EXPECT_TRUE(tileLayer.sublayers().empty()) << "no border on a tile";
+    }
 
     // A later pass rebuilds the mask (refresh) and keeps the current border.
     const auto mask = layer.mask();
