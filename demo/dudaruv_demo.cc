@@ -3,7 +3,9 @@
 // starts the SDK with an app key, a token and a host set pointing at that
 // server, reads and stores the server phase, prints the host set of each
 // phase, and makes one real request, printing the decoded reply. It also
-// draws a few of the picker's views into PNG files (demo_pictures.h).
+// draws a few of the picker's views into PNG files (demo_pictures.h), among
+// them profile badges whose pictures it loads from that server
+// (demo_profile_pictures.h).
 //
 //   dudaruv-demo [--output-dir DIR]
 //
@@ -25,6 +27,7 @@
 #include "common/phase.h"
 #include "common/properties.h"
 #include "demo/demo_pictures.h"
+#include "demo/demo_profile_pictures.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/sdk/auth/token_manager.h"
@@ -156,13 +159,17 @@ int main(int argc, char** argv) {
   if (!foundation::MainQueue::shared().runUntil([&] { return done; })) {
     std::cerr << "demo: no reply in time\n";
   }
+  // Profile pictures load over HTTP, so they are drawn while the server runs.
+  const auto profilePictures = dudaruv_demo::writeProfilePictures(output->string(), server);
   server.stop();
 
   const auto pictures = dudaruv_demo::writeDemoPictures(output->string());
-  if (!pictures) {
+  if (!pictures || !profilePictures) {
     std::cerr << "demo: could not draw the pictures\n";
     return 1;
   }
-  for (const std::string& path : *pictures) std::cout << "wrote " << path << "\n";
+  for (const auto* list : {&*pictures, &*profilePictures}) {
+    for (const std::string& path : *list) std::cout << "wrote " << path << "\n";
+  }
   return status;
 }
