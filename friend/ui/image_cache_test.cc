@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "friend/ui/quoba_image_cache.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/foundation/url_session.h"
 #include "platform/sdk/auth/token_manager.h"
@@ -123,6 +124,30 @@ TEST_F(ImageCacheTest, SlowReplyEndsAtTheTimeLimit) {
                              foundation::CurlURLSession::kDefaultLimits.maxBodyBytes}));
   EXPECT_FALSE(load(served(testing::kSlowPicturePath)).image);
   EXPECT_FALSE(ImageCache::shared().loadImage(served(testing::kSlowPicturePath)));
+}
+
+// The server holds the older request's reply until the newer picture is
+// shown; the older one, delivered last, must not replace it.
+TEST_F(ImageCacheTest, OlderSlowerDownloadDoesNotReplaceANewerPicture) {
+  auto view = uikit::UIImageView::create(uikit::CGRect(0, 0, 48, 48));
+  std::vector<QuobaImageCacheResult> older;
+  std::vector<QuobaImageCacheResult> newer;
+  quoba(view).setImage(served(testing::kSlowPicturePath),
+                       [&](QuobaImageCacheResult result) { older.push_back(result); });
+  quoba(view).setImage(served("/p/1002.jpg"),
+                       [&](QuobaImageCacheResult result) { newer.push_back(result); });
+  ASSERT_TRUE(MainQueue::shared().runUntil([&] { return !newer.empty(); }));
+  const auto shown = view->image();
+  ASSERT_TRUE(shown);
+  EXPECT_TRUE(older.empty()) << "the slow reply is still held";
+
+  slowGate_->open();
+  ASSERT_TRUE(MainQueue::shared().runUntil([&] { return !older.empty(); }));
+  EXPECT_EQ(older, std::vector<QuobaImageCacheResult>{QuobaImageCacheResult::fail});
+  EXPECT_EQ(newer, std::vector<QuobaImageCacheResult>{QuobaImageCacheResult::success});
+  EXPECT_EQ(view->image(), shown);
+  EXPECT_TRUE(ImageCache::shared().loadImage(served(testing::kSlowPicturePath)))
+      << "the older picture is still cached";
 }
 
 TEST_F(ImageCacheTest, MemoryHitIsDeliveredLaterOnMainWithoutADownload) {
