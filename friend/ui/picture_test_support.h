@@ -1,7 +1,7 @@
 // Test support for the picture-loading tests of this folder: a fixture that
 // makes a FakeURLSession the shared session and starts and ends every test
-// with an empty memory cache and the main screen's defaults, plus the
-// fixture pictures as bytes and decoded images.
+// with an empty memory cache and the main screen's defaults (and fails on
+// layout warnings), plus the fixture pictures as bytes and decoded images.
 #ifndef FRIEND_UI_PICTURE_TEST_SUPPORT_H_
 #define FRIEND_UI_PICTURE_TEST_SUPPORT_H_
 
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "friend/ui/image_mem_cache.h"
+#include "friend/ui/layout_checked_test.h"
 #include "platform/foundation/url.h"
 #include "platform/foundation/url_session.h"
 #include "platform/uikit/image.h"
@@ -21,9 +22,10 @@
 
 namespace quoba::dudaruv {
 
-class FakeSessionTest : public ::testing::Test {
+class FakeSessionTest : public LayoutCheckedTest {
  protected:
   void SetUp() override {
+    LayoutCheckedTest::SetUp();
     session_ = std::make_shared<testing::FakeURLSession>();
     foundation::URLSession::setShared(session_);
     ImageMemCache::shared().removeAllImages();
@@ -33,6 +35,7 @@ class FakeSessionTest : public ::testing::Test {
     foundation::URLSession::setShared(nullptr);
     ImageMemCache::shared().removeAllImages();
     uikit::UIScreen::main().reset();
+    LayoutCheckedTest::TearDown();
   }
 
   static foundation::URL url(const std::string& text) { return *foundation::URL::parse(text); }

@@ -16,7 +16,6 @@
 #include "friend/ui/squircle.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/uikit/layer.h"
-#include "platform/uikit/layout_engine.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -27,17 +26,6 @@ using Urls = std::vector<foundation::URL>;
 
 class ProfileImageViewTest : public FakeSessionTest {
  protected:
-  void SetUp() override {
-    FakeSessionTest::SetUp();
-    previousHook_ = uikit::setLayoutLogHook(
-        [this](const std::string& message) { layoutWarnings_.push_back(message); });
-  }
-  void TearDown() override {
-    uikit::setLayoutLogHook(previousHook_);
-    FakeSessionTest::TearDown();
-    EXPECT_TRUE(layoutWarnings_.empty()) << layoutWarnings_.front();
-  }
-
   static std::shared_ptr<ProfileImageView> laidOut(double width, std::int64_t tiles) {
     auto view = ProfileImageView::create(CGRect(0, 0, width, width), tiles);
     view->layoutIfNeeded();
@@ -63,9 +51,6 @@ class ProfileImageViewTest : public FakeSessionTest {
     }
     return false;
   }
-
-  std::vector<std::string> layoutWarnings_;
-  uikit::LayoutLogHook previousHook_;
 };
 
 TEST_F(ProfileImageViewTest, TilesFollowTheCompositeWidth) {
