@@ -26,9 +26,7 @@ class FakeSessionTest : public LayoutCheckedTest {
  protected:
   void SetUp() override {
     LayoutCheckedTest::SetUp();
-    session_ = std::make_shared<testing::FakeURLSession>();
-    foundation::URLSession::setShared(session_);
-    ImageMemCache::shared().removeAllImages();
+    startAfresh();
     uikit::UIScreen::main().reset();
   }
   void TearDown() override {
@@ -36,6 +34,13 @@ class FakeSessionTest : public LayoutCheckedTest {
     ImageMemCache::shared().removeAllImages();
     uikit::UIScreen::main().reset();
     LayoutCheckedTest::TearDown();
+  }
+
+  // A new fake session and an empty memory cache, for each case of a table.
+  void startAfresh() {
+    session_ = std::make_shared<testing::FakeURLSession>();
+    foundation::URLSession::setShared(session_);
+    ImageMemCache::shared().removeAllImages();
   }
 
   static foundation::URL url(const std::string& text) { return *foundation::URL::parse(text); }

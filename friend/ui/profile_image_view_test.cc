@@ -204,9 +204,7 @@ TEST_F(ProfileImageViewTest, UrlsGoToTheirTilesAndMemberPlacesGetDefaults) {
   uikit::UIScreen::main().setTraitCollection({UIUserInterfaceStyle::light});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    session_ = std::make_shared<testing::FakeURLSession>();
-    foundation::URLSession::setShared(session_);
-    ImageMemCache::shared().removeAllImages();
+    startAfresh();
     auto view = laidOut(56, 4);
     if (c.userCount) {
       view->setImageUrls(c.urls, *c.userCount);
@@ -242,7 +240,6 @@ TEST_F(ProfileImageViewTest, LatestRequestOfATileWins) {
     // What tile 0 shows once both loads (when there are two) are answered.
     std::function<bool(const uikit::UIImageView&)> expected;
   };
-  ImageMemCache::shared().removeAllImages();
   const Case cases[] = {
       {"newer url",
        [&](ProfileImageView& view) {
@@ -268,9 +265,7 @@ TEST_F(ProfileImageViewTest, LatestRequestOfATileWins) {
   uikit::UIScreen::main().setTraitCollection({UIUserInterfaceStyle::light});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    session_ = std::make_shared<testing::FakeURLSession>();
-    foundation::URLSession::setShared(session_);
-    ImageMemCache::shared().removeAllImages();
+    startAfresh();
     auto view = laidOut(48, 1);
     view->setImageUrls(Urls{url("http://127.0.0.1:1" + older)});
     c.reuse(*view);

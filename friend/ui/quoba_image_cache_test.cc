@@ -76,9 +76,7 @@ TEST_F(QuobaImageCacheTest, DownloadOutcomesReachTheViewAndTheHandler) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    session_ = std::make_shared<testing::FakeURLSession>();
-    foundation::URLSession::setShared(session_);
-    ImageMemCache::shared().removeAllImages();
+    startAfresh();
     auto view = imageView();
     view->setImage(picture("/p/1002.jpg"));  // what the view showed before
     Results results;

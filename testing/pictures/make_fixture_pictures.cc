@@ -1,7 +1,7 @@
 // make_fixture_pictures: draws the profile and chat pictures that the fake
 // platform server hands out, and writes them into the folder given as the
-// only argument (created when missing). Run by the build; exits non-zero
-// when a file cannot be written.
+// only argument, which the build makes first. Exits non-zero when a file
+// cannot be written.
 //
 // Every design is written at each of kSides pixels, as PNG and as JPEG:
 //   face<d>-<side>.png|.jpg     d = 0..5: made-up cartoon faces on colour
@@ -285,12 +285,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder = argv[1];
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) {
-    std::fprintf(stderr, "cannot create %s\n", folder.c_str());
-    return 1;
-  }
   for (const Design& design : designs()) {
     for (const int side : kSides) {
       cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side);
