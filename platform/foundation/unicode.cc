@@ -9,6 +9,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utext.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,14 +35,35 @@ icu::Locale icuLocale(std::string_view identifier) {
   return icu::Locale(name.c_str());
 }
 
-std::string lowercasedWith(std::string_view text, const char* locale) {
-  // Without locale rules ASCII letters simply map to their lower case.
-  if (*locale == '\0' && isAscii(text)) {
-    std::string lower(text);
-    for (char& c : lower) {
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+// Appends the lower case of `text` code point by code point (ill-formed
+// bytes as U+FFFD); false when some code point needs the full rules, with
+// `out` partly written.
+bool appendSimpleLowercase(std::string_view text, std::string& out) {
+  std::size_t offset = 0;
+  while (offset < text.size()) {
+    const std::size_t start = offset;
+    const char32_t c = nextCodePoint(text, offset);
+    if (c < 0x80) {
+      out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+      continue;
     }
-    return lower;
+    const std::optional<char32_t> lower = simpleLowercase(c);
+    if (!lower) return false;
+    if (*lower == c && c != kReplacementCharacter) {
+      out.append(text.substr(start, offset - start));
+    } else {
+      appendUtf8(*lower, out);
+    }
+  }
+  return true;
+}
+
+std::string lowercasedWith(std::string_view text, const char* locale) {
+  // Without locale rules most texts lower-case code point by code point.
+  if (*locale == '\0') {
+    std::string lower;
+    lower.reserve(text.size());
+    if (appendSimpleLowercase(text, lower)) return lower;
   }
   const std::string valid = sanitizedUtf8(text);
   std::string lower;
@@ -67,12 +89,20 @@ bool hasNoCase(char32_t c) {
 // its neighbours.
 bool needsFullLowerCasing(char32_t c) { return c == 0x0130 || c == 0x03A3; }
 
+}  // namespace
+
+struct LocaleCollator {
+  std::unique_ptr<icu::Collator> icu;
+};
+
+namespace {
+
 // One case-insensitive collator per locale identifier, built on first use
 // and kept for the process. Collators are immutable after set-up, so
 // compare() and getSortKey() may run on them from any thread.
-const icu::Collator& collator(std::string_view identifier) {
+const LocaleCollator& collator(std::string_view identifier) {
   static std::mutex mutex;
-  static std::map<std::string, std::unique_ptr<icu::Collator>, std::less<>> collators;
+  static std::map<std::string, std::unique_ptr<LocaleCollator>, std::less<>> collators;
   std::lock_guard<std::mutex> lock(mutex);
   if (auto it = collators.find(identifier); it != collators.end()) return *it->second;
   UErrorCode status = U_ZERO_ERROR;
@@ -83,7 +113,8 @@ const icu::Collator& collator(std::string_view identifier) {
   }
   // Secondary strength: base letters and accents count, letter case does not.
   made->setStrength(icu::Collator::SECONDARY);
-  return *collators.emplace(std::string(identifier), std::move(made)).first->second;
+  auto entry = std::make_unique<LocaleCollator>(LocaleCollator{std::move(made)});
+  return *collators.emplace(std::string(identifier), std::move(entry)).first->second;
 }
 
 // The calling thread's character break iterator, built on first use.
@@ -193,6 +224,16 @@ std::string sanitizedUtf8(std::string_view text) {
   return out;
 }
 
+std::optional<char32_t> simpleLowercase(char32_t codePoint) {
+  if (codePoint < 0x80) {
+    return codePoint >= 'A' && codePoint <= 'Z' ? codePoint - 'A' + 'a' : codePoint;
+  }
+  if (hasNoCase(codePoint)) return codePoint;
+  if (needsFullLowerCasing(codePoint)) return std::nullopt;
+  if (codePoint > 0x10FFFF) return kReplacementCharacter;
+  return static_cast<char32_t>(u_tolower(static_cast<UChar32>(codePoint)));
+}
+
 std::string lowercased(std::string_view text) { return lowercasedWith(text, ""); }
 
 std::string lowercased(std::string_view text, std::string_view locale) {
@@ -206,37 +247,25 @@ bool lowercasedContains(std::string_view text, std::string_view lowercaseNeedle)
   std::size_t offset = 0;
   while (offset < text.size()) {
     const std::size_t start = offset;
-    char32_t c = nextCodePoint(text, offset);
-    if (needsFullLowerCasing(c) || length + 4 > kBufferSize) {
+    const char32_t c = nextCodePoint(text, offset);
+    if (length + 4 > kBufferSize)
       return lowercased(text).find(lowercaseNeedle) != std::string::npos;
-    }
     if (c < 0x80) {
       buffer[length++] =
           (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
       continue;
     }
-    if (hasNoCase(c)) {
+    const std::optional<char32_t> lower = simpleLowercase(c);
+    if (!lower) return lowercased(text).find(lowercaseNeedle) != std::string::npos;
+    if (*lower == c && c != kReplacementCharacter) {
       for (std::size_t i = start; i < offset; ++i) buffer[length++] = text[i];
       continue;
     }
-    if (c != kReplacementCharacter) c = static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
     // The lower case may be shorter or longer than the original ("K" as the
     // Kelvin sign becomes ASCII "k"), but never more than 4 bytes.
-    if (c < 0x80) {
-      buffer[length++] = static_cast<char>(c);
-    } else if (c < 0x800) {
-      buffer[length++] = static_cast<char>(0xC0 | (c >> 6));
-      buffer[length++] = static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      buffer[length++] = static_cast<char>(0xE0 | (c >> 12));
-      buffer[length++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      buffer[length++] = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      buffer[length++] = static_cast<char>(0xF0 | (c >> 18));
-      buffer[length++] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      buffer[length++] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      buffer[length++] = static_cast<char>(0x80 | (c & 0x3F));
-    }
+    std::string encoded;
+    appendUtf8(*lower, encoded);
+    for (const char byte : encoded) buffer[length++] = byte;
   }
   return std::string_view(buffer, length).find(lowercaseNeedle) != std::string_view::npos;
 }
@@ -246,27 +275,92 @@ int compareCaseInsensitive(std::string_view a, std::string_view b, std::string_v
   const std::string validB = sanitizedUtf8(b);
   UErrorCode status = U_ZERO_ERROR;
   const UCollationResult result =
-      collator(locale).compareUTF8(icu::StringPiece(validA.data(), validA.size()),
-                                   icu::StringPiece(validB.data(), validB.size()), status);
+      collator(locale).icu->compareUTF8(icu::StringPiece(validA.data(), validA.size()),
+                                        icu::StringPiece(validB.data(), validB.size()), status);
   if (U_FAILURE(status)) return validA.compare(validB);
   return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
 }
 
 std::string sortKey(std::string_view text, std::string_view locale) {
-  const std::string valid = sanitizedUtf8(text);
-  const icu::UnicodeString unicode =
-      icu::UnicodeString::fromUTF8(icu::StringPiece(valid.data(), valid.size()));
-  const icu::Collator& byLocale = collator(locale);
-  std::string key(64, '\0');
-  int32_t length = byLocale.getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()),
-                                       static_cast<int32_t>(key.size()));
-  if (length > static_cast<int32_t>(key.size())) {
-    key.resize(static_cast<std::size_t>(length));
-    length = byLocale.getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()), length);
+  SortKeys keys(locale);
+  keys.add({}, text);
+  return std::string(keys[0]);
+}
+
+// Entries of the collator cache live for the process, so the pointer stays
+// valid.
+SortKeys::SortKeys(std::string_view locale) : collator_(&collator(locale)) {}
+
+void SortKeys::reserve(std::size_t count, std::size_t bytesPerKey) {
+  ends_.reserve(count);
+  bytes_.reserve(count * bytesPerKey);
+}
+
+void SortKeys::add(std::string_view prefix, std::string_view text) {
+  // The code points of prefix and text as UTF-16, ill-formed bytes as
+  // U+FFFD, exactly as ICU reads the sanitized text.
+  utf16_.clear();
+  for (const std::string_view part : {prefix, text}) {
+    std::size_t offset = 0;
+    while (offset < part.size()) {
+      const char32_t c = nextCodePoint(part, offset);
+      if (c < 0x10000) {
+        utf16_ += static_cast<char16_t>(c);
+      } else {
+        utf16_ += static_cast<char16_t>(0xD7C0 + (c >> 10));
+        utf16_ += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+      }
+    }
+  }
+  const icu::Collator& byLocale = *collator_->icu;
+  const std::size_t begin = bytes_.size();
+  const auto length16 = static_cast<int32_t>(utf16_.size());
+  std::size_t room = std::max<std::size_t>(64, utf16_.size() * 4);
+  bytes_.resize(begin + room);
+  auto* out = reinterpret_cast<uint8_t*>(bytes_.data() + begin);
+  int32_t length = byLocale.getSortKey(utf16_.data(), length16, out, static_cast<int32_t>(room));
+  if (length > static_cast<int32_t>(room)) {
+    room = static_cast<std::size_t>(length);
+    bytes_.resize(begin + room);
+    out = reinterpret_cast<uint8_t*>(bytes_.data() + begin);
+    length = byLocale.getSortKey(utf16_.data(), length16, out, length);
   }
   // The key ends in a 0 byte that adds nothing to the order.
-  key.resize(length > 0 ? static_cast<std::size_t>(length - 1) : 0);
-  return key;
+  bytes_.resize(begin + (length > 0 ? static_cast<std::size_t>(length - 1) : 0));
+  ends_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+}
+
+std::vector<std::uint32_t> SortKeys::stableOrder() const {
+  // Most comparisons are settled by a key's first eight bytes, kept beside
+  // its number as one integer so that they need no look into the buffer.
+  // A key has no 0 byte, so padding a short key with zeros keeps the order
+  // (and equal heads of a short key mean equal keys). Ties of whole keys go
+  // by number, which makes the unstable sort give the stable order.
+  struct Entry {
+    std::uint64_t head;
+    std::uint32_t number;
+  };
+  std::vector<Entry> entries(size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view key = (*this)[i];
+    std::uint64_t head = 0;
+    for (std::size_t b = 0; b < 8; ++b) {
+      head = (head << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+    }
+    entries[i] = Entry{head, static_cast<std::uint32_t>(i)};
+  }
+  std::sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
+    if (a.head != b.head) return a.head < b.head;
+    const std::string_view keyA = (*this)[a.number];
+    const std::string_view keyB = (*this)[b.number];
+    const int tails = keyA.substr(std::min<std::size_t>(8, keyA.size()))
+                          .compare(keyB.substr(std::min<std::size_t>(8, keyB.size())));
+    return tails != 0 ? tails < 0 : a.number < b.number;
+  });
+  std::vector<std::uint32_t> order;
+  order.reserve(entries.size());
+  for (const Entry& entry : entries) order.push_back(entry.number);
+  return order;
 }
 
 std::size_t graphemeCount(std::string_view text) {

@@ -16,7 +16,9 @@
 #define PLATFORM_FOUNDATION_UNICODE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,14 @@ std::string lowercased(std::string_view text);
 // Lower-casing with the rules of `locale` (Turkish "I" gives "ı").
 std::string lowercased(std::string_view text, std::string_view locale);
 
+// The lower case of one code point without locale rules, when that is one
+// code point that does not depend on the text around it: every code point
+// but "İ" (whose lower case is two code points) and "Σ" (σ or ς by its
+// neighbours), which give none. Lets a caller lower-case while it walks a
+// text for other reasons, and fall back to lowercased() for the rare text
+// that needs it.
+std::optional<char32_t> simpleLowercase(char32_t codePoint);
+
 // True when lowercased(text) contains `lowercaseNeedle`, which the caller
 // has lower-cased with lowercased() once. A text of ordinary length is
 // lower-cased into a stack buffer, so testing many texts against one needle
@@ -57,6 +67,44 @@ int compareCaseInsensitive(std::string_view a, std::string_view b, std::string_v
 // compareCaseInsensitive() with the same locale; lets a sort compute each
 // key once.
 std::string sortKey(std::string_view text, std::string_view locale);
+
+// The cached case-insensitive collator of one locale (opaque here).
+struct LocaleCollator;
+
+// The sort keys of many texts in one buffer, for sorting many texts by
+// compareCaseInsensitive() with one locale: keys[i] < keys[j] (byte-wise)
+// exactly when text i sorts before text j, and equal keys mean equal texts.
+// Each key is sortKey() of its text. The collator is looked up once and one
+// UTF-16 buffer is reused for every text, so adding a key allocates only
+// when a buffer must grow.
+//
+// A plain value; use one instance from one thread at a time.
+class SortKeys {
+ public:
+  explicit SortKeys(std::string_view locale);
+
+  // Room for `count` keys of about `bytesPerKey` bytes each.
+  void reserve(std::size_t count, std::size_t bytesPerKey);
+
+  // Appends the key of the text `prefix` followed by `text`.
+  void add(std::string_view prefix, std::string_view text);
+
+  std::size_t size() const { return ends_.size(); }
+  std::string_view operator[](std::size_t index) const {
+    const std::uint32_t begin = index == 0 ? 0 : ends_[index - 1];
+    return std::string_view(bytes_.data() + begin, ends_[index] - begin);
+  }
+
+  // The numbers of the keys (0 to size() - 1) in the order of their keys;
+  // equal keys keep the order in which they were added.
+  std::vector<std::uint32_t> stableOrder() const;
+
+ private:
+  const LocaleCollator* collator_;
+  std::u16string utf16_;
+  std::string bytes_;
+  std::vector<std::uint32_t> ends_;
+};
 
 // The number of user-perceived characters (extended grapheme clusters).
 std::size_t graphemeCount(std::string_view text);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,28 @@ TEST(UnicodeTest, LowerCasing) {
   EXPECT_EQ(lowercased("A\xFF"), "a\xEF\xBF\xBD");
   EXPECT_EQ(lowercased("É\xFF"), "é\xEF\xBF\xBD");
   EXPECT_EQ(lowercased(""), "");
+}
+
+TEST(UnicodeTest, LowerCasingCodePointByCodePointAgreesWithTheFullRules) {
+  // Every code point, 64 at a time, against ICU's full lower-casing (which
+  // "en" asks for: it has no rules of its own). The two code points that
+  // need the full rules are left to the cases below, so every other one goes
+  // the code-point-by-code-point way.
+  for (char32_t first = 0; first <= 0x10FFFF; first += 64) {
+    std::string text;
+    for (char32_t c = first; c < first + 64; ++c) {
+      if ((c >= 0xD800 && c <= 0xDFFF) || c == 0x0130 || c == 0x03A3) continue;
+      appendUtf8(c, text);
+    }
+    ASSERT_EQ(lowercased(text), lowercased(text, "en"))
+        << std::hex << static_cast<std::uint32_t>(first);
+  }
+  EXPECT_EQ(simpleLowercase(U'\u0130'), std::nullopt);  // İ becomes two code points
+  EXPECT_EQ(simpleLowercase(U'\u03A3'), std::nullopt);  // Σ depends on its neighbours
+  EXPECT_EQ(simpleLowercase(U'\u212A'), U'k');          // the Kelvin sign
+  EXPECT_EQ(simpleLowercase(U'Q'), U'q');
+  EXPECT_EQ(simpleLowercase(U'\uD55C'), U'\uD55C');
+  EXPECT_EQ(lowercased("ΣΑΣ x"), lowercased("ΣΑΣ x", "en"));
 }
 
 TEST(UnicodeTest, LowercasedContainsAgreesWithLowerCasing) {
@@ -122,6 +145,40 @@ TEST(UnicodeTest, SortKeysOrderAsTheComparison) {
   }
   // Long texts need a key longer than the first buffer.
   EXPECT_LT(sortKey(std::string(200, 'a'), "en"), sortKey(std::string(200, 'a') + "b", "en"));
+
+  // Many keys in one buffer are the keys of prefix and text together.
+  const std::string longText(300, 'z');
+  const std::string illFormed =
+      "\xFF"
+      "b\xE2\x82";
+  for (const char* locale : {"ko", "ja", ""}) {
+    SCOPED_TRACE(locale);
+    SortKeys keys(locale);
+    keys.reserve(2, 4);
+    std::vector<std::string> texts;
+    for (const std::string& word : words) {
+      for (const char* prefix : {"", "1", "02"}) {
+        keys.add(prefix, word);
+        texts.push_back(prefix + word);
+      }
+    }
+    keys.add("", longText);
+    texts.push_back(longText);
+    keys.add("3", illFormed);
+    texts.push_back("3" + illFormed);
+    keys.add("9999", "😀 🇰🇷");
+    texts.push_back("9999😀 🇰🇷");
+    ASSERT_EQ(keys.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(keys[i], sortKey(texts[i], locale)) << texts[i];
+    }
+    // Equal keys ("apple", "APPLE") keep the order in which they came.
+    std::vector<std::uint32_t> expected(keys.size());
+    for (std::uint32_t i = 0; i < expected.size(); ++i) expected[i] = i;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    EXPECT_EQ(keys.stableOrder(), expected);
+  }
 }
 
 TEST(UnicodeTest, GraphemeClusters) {
