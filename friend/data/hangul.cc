@@ -69,15 +69,6 @@ std::string extractJamo(std::string_view text, JamoType jamoType) {
   return out;
 }
 
-// A cluster made only of line terminators ("\n", "\r\n").
-bool isLineBreak(std::string_view cluster) {
-  std::size_t offset = 0;
-  while (offset < cluster.size()) {
-    if (!isLineTerminator(foundation::nextCodePoint(cluster, offset))) return false;
-  }
-  return !cluster.empty();
-}
-
 }  // namespace
 
 std::string chosungs(std::string_view text, JamoType jamoType) {
@@ -114,20 +105,27 @@ std::string toMasking(std::string_view text) {
     masked += characters[2];
     return foundation::sanitizedUtf8(masked);
   }
-  // Positions run over the whole text: a line break does not start the
-  // count again (that would show the start of every later line), but the
-  // break itself is kept.
+  // Half the characters are kept, but the mask goes by code points: every
+  // code point with at least `kept` code points before it becomes one "*",
+  // so a character made of several code points (a flag) uses up more of
+  // what is shown. Positions run over the whole text: a line break does not
+  // start the count again (that would show the start of every later line),
+  // but the break itself is kept.
   const std::size_t kept = count / 2;
   std::string masked;
   masked.reserve(text.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i < kept || isLineBreak(characters[i])) {
-      masked += characters[i];
+  std::size_t position = 0;
+  std::size_t offset = 0;
+  while (offset < text.size()) {
+    const char32_t c = foundation::nextCodePoint(text, offset);
+    if (position < kept || isLineTerminator(c)) {
+      foundation::appendUtf8(c, masked);
     } else {
       masked += '*';
     }
+    ++position;
   }
-  return foundation::sanitizedUtf8(masked);
+  return masked;
 }
 
 std::vector<std::uint32_t> asciiArray(std::string_view text) {

@@ -44,11 +44,13 @@ void appendChosungs(std::string_view text, std::string& out);
 // "chosungs, jungsungs and jongsungs of text differ" without building them.
 bool containsHangulSyllable(std::string_view text);
 
-// Keeps the first half of the text's user-perceived characters (the count
-// divided by 2, rounded down) and replaces every later character with one
-// "*". Positions count over the whole text: a line break counts as one and
-// is kept as it is. One character stays unchanged; three keep the first and
-// the last.
+// Hides the second half of a text. With N the number of user-perceived
+// characters divided by 2 (rounded down), every code point that has at
+// least N code points before it becomes one "*": a four-character text
+// whose first character is a flag of two code points keeps only the flag.
+// Positions count over the whole text; a line break counts and is kept as
+// it is. One character stays unchanged; three keep the first and the last
+// character.
 std::string toMasking(std::string_view text);
 
 // The values of the text's ASCII code points (below 128), in order.

@@ -74,6 +74,7 @@ TEST(HangulTest, EverySyllableMapsIntoTheTables) {
 
 TEST(HangulTest, Masking) {
   const std::pair<std::string, std::string> cases[] = {
+      // Half the characters stay, the rest become one "*" each.
       {"", ""},
       {"김", "김"},
       {"바다", "바*"},
@@ -85,12 +86,15 @@ TEST(HangulTest, Masking) {
       // Positions count over the whole nickname; the break itself stays.
       {"ab\ncd", "ab\n**"},
       {"abcd\r\nxy", "abc*\r\n**"},
-      // A flag is one character.
-      {"🇰🇷abc", "🇰🇷a**"},
+      // The mask goes by code points: a flag of two code points uses up
+      // both shown places of a four-character text, and so does a letter
+      // with a combining accent.
+      {"🇰🇷abc", "🇰🇷***"},
       {"e\xCC\x81"
        "abc",
-       "e\xCC\x81"
-       "a**"},
+       "e\xCC\x81***"},
+      {"🇰🇷a", "🇰**"},
+      {"🇰🇷\n🇯🇵ab", "🇰🇷\n****"},
       {"a\xFF"
        "bc",
        "a\xEF\xBF\xBD**"},
