@@ -83,6 +83,10 @@ std::string jongsungs(std::string_view text, JamoType jamoType) {
   return extractJamo(text, jamoType);
 }
 
+char32_t chosungOf(char32_t codePoint) {
+  return isSyllable(codePoint) ? jamo(codePoint, JamoType::Chosung) : codePoint;
+}
+
 void appendChosungs(std::string_view text, std::string& out) {
   appendJamo(text, JamoType::Chosung, out);
 }

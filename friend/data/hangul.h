@@ -40,6 +40,10 @@ std::string jongsungs(std::string_view text, JamoType jamoType = JamoType::Jongs
 // one buffer.
 void appendChosungs(std::string_view text, std::string& out);
 
+// The initial consonant of a precomposed syllable as a compatibility jamo;
+// every other code point is returned as it is.
+char32_t chosungOf(char32_t codePoint);
+
 // True when `text` holds at least one precomposed Hangul syllable. Equal to
 // "chosungs, jungsungs and jongsungs of text differ" without building them.
 bool containsHangulSyllable(std::string_view text);

@@ -37,6 +37,10 @@ class SearchQuery {
   // instead of keys.
   bool searchesNames() const { return searchesNames_; }
 
+  // The query text lower-cased: what a key or a lower-cased name must
+  // contain.
+  std::string_view lowercased() const { return lowercased_; }
+
  private:
   std::string lowercased_;
   bool searchesNames_;
