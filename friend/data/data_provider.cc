@@ -154,19 +154,20 @@ void DataProvider::requestPickerFriends(UsersCompletion completion) {
       properties->friendOrder(), properties->serviceTypeFilter(), properties->friendFilter(),
       kLoadLimit, properties->countryCodeFilters(),
       loadReply<DataProvider, PickerUsers, UsersBySection>(
-          weak_from_this(), std::move(completion), [](DataProvider& self, PickerUsers& reply) {
-            self.takeFriends(reply);
+          weak_from_this(), std::move(completion),
+          [](DataProvider& self, PickerUsers&& reply) -> const std::optional<UsersBySection>& {
+            self.takeFriends(std::move(reply));
             return self.totalUsers;
           }));
 }
 
-void DataProvider::takeFriends(const PickerUsers& reply) {
+void DataProvider::takeFriends(PickerUsers&& reply) {
   const PickerFriendRequestParams& options = *properties;
   UsersBySection users;
   SectionKeys keys;
   std::int64_t next = 0;
   if (options.showMyProfile().value_or(false) && reply.me) {
-    PickerUserViewModel me = PickerUserViewModel::fromPickerFriend(*reply.me, options);
+    PickerUserViewModel me = PickerUserViewModel::fromPickerFriend(std::move(*reply.me), options);
     profile = me;
     users[kMe].push_back(std::move(me));
     keys[next++] = kMe;
@@ -176,20 +177,40 @@ void DataProvider::takeFriends(const PickerUsers& reply) {
     selectedFriends.emplace();
     const bool showFavorite = options.showFavorite().value_or(false);
     const std::optional<PickerUsingOsFilter> osFilter = options.usingOsFilter();
-    std::vector<PickerUserViewModel> favorites;
-    std::vector<PickerUserViewModel> friends;
-    friends.reserve(reply.friends->elements->size());
-    for (const PickerFriend& record : *reply.friends->elements) {
-      PickerUserViewModel row = PickerUserViewModel::fromPickerFriend(record, options);
-      const bool vinsaOnly = row.isVinsaFriendOnly();
+    std::vector<PickerFriend>& records = *reply.friends->elements;
+    // Which lists each friend enters, counted first so that each list is
+    // allocated once at its final size.
+    constexpr std::uint8_t kInFriends = 1;
+    constexpr std::uint8_t kInFavorites = 2;
+    std::vector<std::uint8_t> lists(records.size());
+    std::size_t friendCount = 0;
+    std::size_t favoriteCount = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const PickerFriend& record = records[i];
+      const bool vinsaOnly = PickerUserViewModel::isVinsaFriendOnly(record.relation);
+      if (passesOsFilter(record, osFilter, /*exemptVinsaOnly=*/true, vinsaOnly)) {
+        lists[i] |= kInFriends;
+        ++friendCount;
+      }
       if (showFavorite && record.favorite.value_or(false) &&
           passesOsFilter(record, osFilter, /*exemptVinsaOnly=*/false, vinsaOnly)) {
-        favorites.push_back(row);
-      }
-      if (passesOsFilter(record, osFilter, /*exemptVinsaOnly=*/true, vinsaOnly)) {
-        friends.push_back(std::move(row));
+        lists[i] |= kInFavorites;
+        ++favoriteCount;
       }
     }
+    std::vector<PickerUserViewModel> favorites;
+    std::vector<PickerUserViewModel> friends;
+    favorites.reserve(favoriteCount);
+    friends.reserve(friendCount);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (lists[i] == 0) continue;
+      PickerUserViewModel row =
+          PickerUserViewModel::fromPickerFriend(std::move(records[i]), options);
+      if (lists[i] & kInFavorites) favorites.push_back(row);
+      if (lists[i] & kInFriends) friends.push_back(std::move(row));
+    }
+    // The records are used up: let them go before the sort needs memory.
+    reply.friends->elements.reset();
     if (!favorites.empty()) {
       users[kFavorites] = std::move(favorites);
       keys[next++] = kFavorites;

@@ -67,8 +67,13 @@ using UsersBySection = std::map<std::string, std::vector<PickerUserViewModel>>;
 // Section keys by table section number (0, 1, 2 without gaps).
 using SectionKeys = std::map<std::int64_t, std::string>;
 
-using UsersCompletion = std::function<void(std::optional<UsersBySection>, Error)>;
-using ChatsCompletion = std::function<void(std::optional<std::vector<PickerChatViewModel>>, Error)>;
+// The loads hand their completion the provider's own field (totalUsers,
+// chats) by reference, so a load of 10,000 rows copies none of them; the
+// reference is good for the call only, and a completion that keeps the rows
+// copies them.
+using UsersCompletion = std::function<void(const std::optional<UsersBySection>&, Error)>;
+using ChatsCompletion =
+    std::function<void(const std::optional<std::vector<PickerChatViewModel>>&, Error)>;
 // Success reports three absent values; the rows are read from the provider.
 using TabCompletion = std::function<void(std::optional<UsersBySection>,
                                          std::optional<std::vector<PickerChatViewModel>>, Error)>;
@@ -196,8 +201,9 @@ class DataProvider : public std::enable_shared_from_this<DataProvider> {
  private:
   DataProvider() = default;
 
-  // Rebuilds the friend sections from a friends reply.
-  void takeFriends(const PickerUsers& reply);
+  // Rebuilds the friend sections from a friends reply, taking the rows'
+  // texts from its records.
+  void takeFriends(PickerUsers&& reply);
 
   static SelectedUser getSelectedUser(const PickerUserViewModel& user, bool isMasking);
   struct AllowedProfile {

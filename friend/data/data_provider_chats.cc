@@ -48,14 +48,16 @@ void DataProvider::requestPickerChats(ChatsCompletion completion) {
     return;
   }
   auto handle = loadReply<DataProvider, PickerChats, std::vector<PickerChatViewModel>>(
-      weak_from_this(), std::move(completion), [](DataProvider& self, PickerChats& reply) {
+      weak_from_this(), std::move(completion),
+      [](DataProvider& self,
+         PickerChats&& reply) -> const std::optional<std::vector<PickerChatViewModel>>& {
         std::vector<PickerChatViewModel> rows;
         rows.reserve(reply.elements->size());
-        for (const PickerChat& chat : *reply.elements) {
-          rows.push_back(PickerChatViewModel::fromPickerChat(chat));
+        for (PickerChat& chat : *reply.elements) {
+          rows.push_back(PickerChatViewModel::fromPickerChat(std::move(chat)));
         }
-        self.chats = rows;
-        return std::optional(std::move(rows));
+        self.chats = std::move(rows);
+        return self.chats;
       });
   PickerApi::shared().pickerChats(
       chatProperties->chatFilters(), kLoadLimit,
@@ -73,7 +75,8 @@ void DataProvider::requestChatMembers(std::int64_t chatId, UsersCompletion compl
   PickerApi::shared().pickerChatMembers(
       chatId, loadReply<DataProvider, PickerChatMemberInfo, UsersBySection>(
                   weak_from_this(), std::move(completion),
-                  [](DataProvider& self, PickerChatMemberInfo& reply) {
+                  [](DataProvider& self,
+                     PickerChatMemberInfo&& reply) -> const std::optional<UsersBySection>& {
                     self.totalUsers.reset();
                     self.sections.reset();
                     if (reply.chatMembers && reply.chatMembers->members) {
@@ -81,12 +84,14 @@ void DataProvider::requestChatMembers(std::int64_t chatId, UsersCompletion compl
                       self.selectedFriends.emplace();
                       std::vector<PickerUserViewModel> members;
                       members.reserve(reply.chatMembers->members->size());
-                      for (const PickerChatMember& member : *reply.chatMembers->members) {
-                        members.push_back(
-                            PickerUserViewModel::fromPickerChatMember(member, *self.properties));
+                      for (PickerChatMember& member : *reply.chatMembers->members) {
+                        members.push_back(PickerUserViewModel::fromPickerChatMember(
+                            std::move(member), *self.properties));
                       }
+                      reply.chatMembers->members.reset();
                       if (!members.empty()) {
-                        self.totalUsers = UsersBySection{{kFriends, std::move(members)}};
+                        // Emplaced: a braced list would copy the rows.
+                        self.totalUsers.emplace().emplace(kFriends, std::move(members));
                         self.sections = SectionKeys{{0, kFriends}};
                       }
                     }
@@ -133,8 +138,8 @@ void DataProvider::requestPickerTab(TabCompletion completion) {
 void DataProvider::innerRequestPickerTab(TabCompletion completion) {
   if (!completion) completion = ignoreTab;
   std::weak_ptr<DataProvider> weak = weak_from_this();
-  requestPickerFriends([weak, completion = std::move(completion)](std::optional<UsersBySection>,
-                                                                  Error error) mutable {
+  requestPickerFriends([weak, completion = std::move(completion)](
+                           const std::optional<UsersBySection>&, Error error) mutable {
     if (error) {
       completion(std::nullopt, std::nullopt, std::move(error));
       return;
@@ -144,10 +149,11 @@ void DataProvider::innerRequestPickerTab(TabCompletion completion) {
       completion(std::nullopt, std::nullopt, providerReleased());
       return;
     }
-    self->requestPickerChats([completion = std::move(completion)](
-                                 std::optional<std::vector<PickerChatViewModel>>, Error chatError) {
-      completion(std::nullopt, std::nullopt, std::move(chatError));
-    });
+    self->requestPickerChats(
+        [completion = std::move(completion)](const std::optional<std::vector<PickerChatViewModel>>&,
+                                             Error chatError) {
+          completion(std::nullopt, std::nullopt, std::move(chatError));
+        });
   });
 }
 

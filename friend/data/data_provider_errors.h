@@ -45,12 +45,14 @@ void reportLater(Completion completion, Error error) {
 
 // The reply handler of a load: an error is passed on unchanged, a reply
 // without a record is "Data is nil", a reply that finds the provider
-// released is reported as such; otherwise `take` stores the record in the
-// live provider and its result goes to the completion with no error.
+// released is reported as such; otherwise `take` stores the record (moved
+// in) in the live provider and the provider's own field that it names goes
+// to the completion, by reference, with no error.
 template <class Provider, class Record, class Value>
 std::function<void(std::optional<Record>, Error)> loadReply(
-    std::weak_ptr<Provider> weak, std::function<void(std::optional<Value>, Error)> completion,
-    std::function<std::optional<Value>(Provider&, Record&)> take) {
+    std::weak_ptr<Provider> weak,
+    std::function<void(const std::optional<Value>&, Error)> completion,
+    std::function<const std::optional<Value>&(Provider&, Record&&)> take) {
   return [weak = std::move(weak), completion = std::move(completion), take = std::move(take)](
              std::optional<Record> reply, Error error) {
     if (!completion) return;
@@ -67,7 +69,7 @@ std::function<void(std::optional<Record>, Error)> loadReply(
       completion(std::nullopt, providerReleased());
       return;
     }
-    completion(take(*self, *reply), nullptr);
+    completion(take(*self, std::move(*reply)), nullptr);
   };
 }
 

@@ -2,6 +2,7 @@
 // data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "friend/data/data_provider_test_support.h"
 #include "friend/data/friend_order.h"
 #include "platform/foundation/locale.h"
+#include "platform/foundation/unicode.h"
 #include "testing/fake_platform_server.h"
+#include "testing/picker_fixtures.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -93,6 +96,20 @@ TEST_F(FriendLoadTest, BuildsMeFavoritesAndSortedFriends) {
                      "pk-05", "pk-06", "pk-08", "pk-09", "pk-16", "pk-07", "pk-13"}));
   EXPECT_FALSE(provider->hasDisplayAllProfilePermission);
   EXPECT_EQ(takePaths(), Strings{"/v1/friends/sdk"});
+}
+
+TEST_F(FriendLoadTest, TheCompletionGetsTheProvidersOwnSections) {
+  auto provider = DataProvider::create(friendParams({}));
+  int calls = 0;
+  bool sameSections = false;
+  provider->requestPickerFriends([&](const std::optional<UsersBySection>& users, Error error) {
+    ++calls;
+    EXPECT_EQ(error, nullptr);
+    sameSections = &users == &provider->totalUsers;
+  });
+  EXPECT_TRUE(foundation::MainQueue::shared().runUntil([&] { return calls > 0; }));
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(sameSections);  // handed over, not copied
 }
 
 TEST_F(FriendLoadTest, SendsTheFriendOptions) {
@@ -218,6 +235,37 @@ TEST(FriendOrderTest, EqualKeysKeepTheirOrderAndCaseIsIgnored) {
                                            userRow("3", "Bob"), userRow("4", "alice")};
   sortFriends(rows, std::string("en"));
   EXPECT_EQ(testing::uuidsOf(rows), (Strings{"2", "4", "1", "3"}));
+}
+
+TEST(FriendOrderTest, AgreesWithComparingTheSortTexts) {
+  // Generated names repeat, so equal keys must keep their order too.
+  std::vector<PickerUserViewModel> rows;
+  std::size_t n = 0;
+  for (const foundation::Json& entry : quoba::testing::generatedFriends(400, 3)) {
+    rows.push_back(
+        userRow("g" + std::to_string(n), entry.at("profile_nickname").get<std::string>()));
+    rows.back().ageFiltered = entry.at("age_filtered").get<bool>();
+    ++n;
+  }
+  for (const char* name : {"Zoë", "zoe", "山田", "さくら", "7번가", "_x", "émile"}) {
+    rows.push_back(userRow("s" + std::to_string(n++), std::string(name)));
+  }
+  rows.push_back(userRow("none", std::nullopt));
+  for (const char* language : {"ko", "en", "ja"}) {
+    SCOPED_TRACE(language);
+    const std::optional<std::string> lang = std::string(language);
+    std::vector<PickerUserViewModel> expected = rows;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](const PickerUserViewModel& a, const PickerUserViewModel& b) {
+                       return foundation::compareCaseInsensitive(
+                                  sortPrefix(a, lang) + a.profileNickname.value_or(""),
+                                  sortPrefix(b, lang) + b.profileNickname.value_or(""),
+                                  language) < 0;
+                     });
+    std::vector<PickerUserViewModel> sorted = rows;
+    sortFriends(sorted, lang);
+    EXPECT_EQ(testing::uuidsOf(sorted), testing::uuidsOf(expected));
+  }
 }
 
 TEST_F(FriendLoadTest, EmptyPageKeepsNoSectionsButTakesThePermission) {

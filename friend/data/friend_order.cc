@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <numeric>
 #include <utility>
 
 #include "platform/foundation/locale.h"
@@ -23,6 +22,28 @@ constexpr Range kLatin[] = {{0x0041, 0x005A}, {0x0061, 0x007A}};
 constexpr Range kKana[] = {{0x3040, 0x309F}, {0x30A0, 0x30FF}, {0x31F0, 0x31FF}};
 constexpr Range kCjk[] = {{0x2E80, 0x2EFF}, {0x3400, 0x4DBF},   {0x4E00, 0x9FBF},
                           {0xF900, 0xFAFF}, {0x20000, 0x2A6DF}, {0x2F800, 0x2FA1F}};
+
+// About the size of a short nickname's collation key.
+constexpr std::size_t kKeyBytesPerRow = 32;
+
+// Rearranges `rows` so that position i holds the row that stood at
+// order[i], moving each row straight into its place: every cycle of the
+// permutation is walked with its first row held aside. `order` is used up.
+void moveIntoOrder(std::vector<PickerUserViewModel>& rows, std::vector<std::uint32_t>& order) {
+  for (std::size_t start = 0; start < rows.size(); ++start) {
+    if (order[start] == start) continue;
+    PickerUserViewModel held = std::move(rows[start]);
+    std::size_t at = start;
+    while (order[at] != start) {
+      const std::size_t from = order[at];
+      rows[at] = std::move(rows[from]);
+      order[at] = static_cast<std::uint32_t>(at);
+      at = from;
+    }
+    rows[at] = std::move(held);
+    order[at] = static_cast<std::uint32_t>(at);
+  }
+}
 
 template <std::size_t N>
 bool inRanges(char32_t value, const Range (&ranges)[N]) {
@@ -63,23 +84,16 @@ std::string sortPrefix(const PickerUserViewModel& user,
 
 void sortFriends(std::vector<PickerUserViewModel>& users,
                  const std::optional<std::string>& language) {
-  const std::string locale = language.value_or("");
-  std::vector<std::string> keys;
-  keys.reserve(users.size());
-  std::string text;
+  // One collation key per row, all in one buffer; then the row numbers are
+  // sorted by key and each row is moved once into its place.
+  foundation::SortKeys keys(language.value_or(""));
+  keys.reserve(users.size(), kKeyBytesPerRow);
   for (const PickerUserViewModel& user : users) {
-    text = sortPrefix(user, language);
-    if (user.profileNickname) text += *user.profileNickname;
-    keys.push_back(foundation::sortKey(text, locale));
+    keys.add(sortPrefix(user, language),
+             user.profileNickname ? std::string_view(*user.profileNickname) : "");
   }
-  std::vector<std::size_t> order(users.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-  std::vector<PickerUserViewModel> sorted;
-  sorted.reserve(users.size());
-  for (std::size_t index : order) sorted.push_back(std::move(users[index]));
-  users = std::move(sorted);
+  std::vector<std::uint32_t> order = keys.stableOrder();
+  moveIntoOrder(users, order);
 }
 
 }  // namespace quoba::dudaruv

@@ -5,8 +5,9 @@
 // sortPriority() gives the script group of a search key's first code point
 // as a short digit text; a row's sort text is its prefix (sortPrefix())
 // followed by its nickname. sortFriends() computes each row's collation key
-// once and then sorts stably by those keys, so a comparison allocates
-// nothing and rows with equal keys keep their order.
+// once, all keys in one buffer, sorts the row numbers stably by those keys
+// (so a comparison allocates nothing and rows with equal keys keep their
+// order) and then moves each row once into its place.
 //
 // Pure functions; safe on any thread.
 #ifndef FRIEND_DATA_FRIEND_ORDER_H_

@@ -1,18 +1,20 @@
 #include "friend/data/picker_chat_view_model.h"
 
+#include <utility>
+
 #include "friend/data/search_key.h"
 
 namespace quoba::dudaruv {
 
-PickerChatViewModel PickerChatViewModel::fromPickerChat(const PickerChat& pickerChat) {
+PickerChatViewModel PickerChatViewModel::fromPickerChat(PickerChat pickerChat) {
   PickerChatViewModel row;
-  row.id = pickerChat.id;
-  row.title = pickerChat.title;
-  row.imageUrl = pickerChat.imageUrl;
-  row.memberCount = pickerChat.memberCount;
-  row.displayMemberImages = pickerChat.displayMemberImages;
-  row.chatType = pickerChat.chatType;
   row.chatTitleChosung = searchKey(pickerChat.title);
+  row.id = pickerChat.id;
+  row.title = std::move(pickerChat.title);
+  row.imageUrl = std::move(pickerChat.imageUrl);
+  row.memberCount = pickerChat.memberCount;
+  row.displayMemberImages = std::move(pickerChat.displayMemberImages);
+  row.chatType = pickerChat.chatType;
   return row;
 }
 

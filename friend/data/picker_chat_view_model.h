@@ -30,7 +30,8 @@ struct PickerChatViewModel {
   // lower-cased; empty without a title.
   std::string chatTitleChosung;
 
-  static PickerChatViewModel fromPickerChat(const PickerChat& pickerChat);
+  // Takes the record by value: a caller that does not keep it moves it in.
+  static PickerChatViewModel fromPickerChat(PickerChat pickerChat);
 };
 
 }  // namespace quoba::dudaruv

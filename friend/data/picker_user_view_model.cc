@@ -1,6 +1,7 @@
 #include "friend/data/picker_user_view_model.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "friend/data/search_key.h"
 
@@ -69,21 +70,21 @@ std::optional<Options> applicableOptions(const PickerFriendRequestParams& proper
 }  // namespace
 
 PickerUserViewModel PickerUserViewModel::fromPickerFriend(
-    const PickerFriend& pickerFriend, const PickerFriendRequestParams& properties) {
+    PickerFriend pickerFriend, const PickerFriendRequestParams& properties) {
   PickerUserViewModel row;
-  row.id = pickerFriend.id;
-  row.profileThumbnailImage = pickerFriend.profileThumbnailImage;
-  row.profileNickname = pickerFriend.profileNickname;
-  row.uuid = pickerFriend.uuid;
-  row.ageFiltered = pickerFriend.ageFiltered;
-  row.appRegistered = pickerFriend.appRegistered;
   row.disableSelectOptions =
       applicableOptions(properties, RuleFacts{.uuid = pickerFriend.uuid,
                                               .appRegistered = pickerFriend.appRegistered,
                                               .msgBlocked = isFalse(pickerFriend.allowedMsg),
                                               .notFriend = false});
-  row.relation = pickerFriend.relation;
   row.profileNicknameChosung = searchKey(pickerFriend.profileNickname);
+  row.id = pickerFriend.id;
+  row.profileThumbnailImage = std::move(pickerFriend.profileThumbnailImage);
+  row.profileNickname = std::move(pickerFriend.profileNickname);
+  row.uuid = std::move(pickerFriend.uuid);
+  row.ageFiltered = pickerFriend.ageFiltered;
+  row.appRegistered = pickerFriend.appRegistered;
+  row.relation = pickerFriend.relation;
   // A friend on the social service only, or one not registered with the
   // app, is never a favourite row.
   if (!row.isVinsaFriendOnly() && isTrue(pickerFriend.appRegistered)) {
@@ -93,23 +94,25 @@ PickerUserViewModel PickerUserViewModel::fromPickerFriend(
 }
 
 PickerUserViewModel PickerUserViewModel::fromPickerChatMember(
-    const PickerChatMember& pickerChatMember, const PickerFriendRequestParams& properties) {
+    PickerChatMember pickerChatMember, const PickerFriendRequestParams& properties) {
   PickerUserViewModel row;
-  row.id = pickerChatMember.id;
-  row.profileThumbnailImage = pickerChatMember.thumbnailImageUrl;
-  row.profileNickname = pickerChatMember.nickname;
-  row.uuid = pickerChatMember.uuid;
-  row.appRegistered = pickerChatMember.appRegistered;
   row.disableSelectOptions =
       applicableOptions(properties, RuleFacts{.uuid = pickerChatMember.uuid,
                                               .appRegistered = pickerChatMember.appRegistered,
                                               .msgBlocked = isTrue(pickerChatMember.msgBlocked),
                                               .notFriend = isFalse(pickerChatMember.isFriend)});
   row.profileNicknameChosung = searchKey(pickerChatMember.nickname);
+  row.id = pickerChatMember.id;
+  row.profileThumbnailImage = std::move(pickerChatMember.thumbnailImageUrl);
+  row.profileNickname = std::move(pickerChatMember.nickname);
+  row.uuid = std::move(pickerChatMember.uuid);
+  row.appRegistered = pickerChatMember.appRegistered;
   return row;
 }
 
-bool PickerUserViewModel::isVinsaFriendOnly() const {
+bool PickerUserViewModel::isVinsaFriendOnly() const { return isVinsaFriendOnly(relation); }
+
+bool PickerUserViewModel::isVinsaFriendOnly(const std::optional<PickerFriendRelation>& relation) {
   return relation && relation->vinsa && relation->pelto &&
          *relation->vinsa == PickerFriendRelationType::Friend &&
          *relation->pelto != PickerFriendRelationType::Friend;

@@ -5,7 +5,8 @@
 // from, so whoever flips `selected` does so in every list that holds the row.
 // The factories decide the row's disable rules from the request parameters
 // and compute the search and sort key once, so searching and sorting never
-// decompose a nickname again.
+// decompose a nickname again. They take the record by value: a caller that
+// does not keep the record moves it in, and the row takes over its texts.
 //
 // Built and changed on the main thread (or the queue a load reports on);
 // holds shared references to the parameters' rule objects, never the
@@ -47,16 +48,17 @@ struct PickerUserViewModel {
 
   // A friend row, or the row of the user's own entry. `properties` supplies
   // the disable rules.
-  static PickerUserViewModel fromPickerFriend(const PickerFriend& pickerFriend,
+  static PickerUserViewModel fromPickerFriend(PickerFriend pickerFriend,
                                               const PickerFriendRequestParams& properties);
 
   // A chat-member row; `properties` are the member list's friend parameters.
-  static PickerUserViewModel fromPickerChatMember(const PickerChatMember& pickerChatMember,
+  static PickerUserViewModel fromPickerChatMember(PickerChatMember pickerChatMember,
                                                   const PickerFriendRequestParams& properties);
 
   // True when the user is a friend on the social service and not on the
   // messenger; false when the relation or either of its values is absent.
   bool isVinsaFriendOnly() const;
+  static bool isVinsaFriendOnly(const std::optional<PickerFriendRelation>& relation);
 };
 
 }  // namespace quoba::dudaruv
