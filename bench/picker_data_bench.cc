@@ -2,6 +2,7 @@
 // decoded and turned into sections, sorted and indexed; one search
 // keystroke over a large list; and the consent masking of many picks. The
 // fake transport answers at once, so the figures are the client's own work.
+// The load's peak memory is measured apart, in picker_load_memory_bench.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,12 +12,15 @@
 #include <vector>
 
 #include "friend/data/data_provider.h"
+#include "friend/data/search_index.h"
+#include "friend/data/search_key.h"
 #include "friend/data/search_query.h"
 #include "platform/foundation/json.h"
 #include "platform/foundation/locale.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/quoba_sdk.h"
+#include "platform/sdk/common/sdk_json_decoder.h"
 #include "testing/fake_http_transport.h"
 #include "testing/picker_fixtures.h"
 
@@ -53,7 +57,8 @@ std::shared_ptr<DataProvider> loadedProvider(int count) {
   auto transport = answerWith(reply, 1);
   auto provider = DataProvider::create(PickerFriendRequestParams::create({}));
   bool done = false;
-  provider->requestPickerFriends([&done](std::optional<UsersBySection>, Error) { done = true; });
+  provider->requestPickerFriends(
+      [&done](const std::optional<UsersBySection>&, Error) { done = true; });
   foundation::MainQueue::shared().runUntil([&done] { return done; });
   return provider;
 }
@@ -71,7 +76,8 @@ void BM_LoadFriends(benchmark::State& state) {
     auto provider = DataProvider::create(PickerFriendRequestParams::create({}));
     state.ResumeTiming();
     bool done = false;
-    provider->requestPickerFriends([&done](std::optional<UsersBySection>, Error) { done = true; });
+    provider->requestPickerFriends(
+        [&done](const std::optional<UsersBySection>&, Error) { done = true; });
     queue.runUntil([&done] { return done; });
     auto index = provider->getIndexData();
     benchmark::DoNotOptimize(index);
@@ -79,6 +85,39 @@ void BM_LoadFriends(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_LoadFriends)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The decoding alone (reply body -> records), the part of BM_LoadFriends
+// that is not the provider's: the rest of a load is BM_LoadFriends minus
+// this.
+void BM_DecodeFriendsReply(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const foundation::Data body =
+      quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(count, 7)).dump();
+  for (auto _ : state) {
+    auto reply = quoba::SdkJSONDecoder::custom().decode<quoba::dudaruv::PickerUsers>(body);
+    benchmark::DoNotOptimize(reply);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+  state.counters["body_bytes"] = static_cast<double>(body.size());
+}
+BENCHMARK(BM_DecodeFriendsReply)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The search and sort keys of 10,000 nicknames.
+void BM_SearchKeys(benchmark::State& state) {
+  const foundation::Json friends = quoba::testing::generatedFriends(10000, 7);
+  std::vector<std::optional<std::string>> names;
+  for (const foundation::Json& entry : friends) {
+    names.emplace_back(entry.at("profile_nickname").get<std::string>());
+  }
+  for (auto _ : state) {
+    for (const auto& name : names) {
+      std::string key = quoba::dudaruv::searchKey(name);
+      benchmark::DoNotOptimize(key);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_SearchKeys)->Unit(benchmark::kMillisecond);
 
 // The sort alone (one collation key per row, then a stable sort).
 void BM_SortFriends(benchmark::State& state) {
@@ -95,28 +134,48 @@ void BM_SortFriends(benchmark::State& state) {
 }
 BENCHMARK(BM_SortFriends)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// (b) one keystroke: the pool ("me" then "friends") filtered by the query,
-// as the screens write filteredFriends.
+// The search index of the pool the friend screen searches ("me" then
+// "friends"), built once when a search begins.
+quoba::dudaruv::SearchIndex searchIndexOf(const DataProvider& provider) {
+  quoba::dudaruv::SearchIndex index;
+  for (const char* key : {DataProvider::kMe, DataProvider::kFriends}) {
+    const std::vector<PickerUserViewModel>& rows = provider.totalUsers->at(key);
+    index.reserve(rows.size());
+    for (const PickerUserViewModel& row : rows) index.add(row);
+  }
+  return index;
+}
+
+void BM_BuildSearchIndex(benchmark::State& state) {
+  setUpSdk();
+  auto provider = loadedProvider(10000);
+  for (auto _ : state) {
+    quoba::dudaruv::SearchIndex index = searchIndexOf(*provider);
+    benchmark::DoNotOptimize(index);
+  }
+  state.SetItemsProcessed(state.iterations() * 10001);
+}
+BENCHMARK(BM_BuildSearchIndex)->Unit(benchmark::kMicrosecond);
+
+// (b) one keystroke: the numbers of the pool's rows that match the query.
 void BM_SearchKeystroke(benchmark::State& state, const char* text) {
   setUpSdk();
   auto provider = loadedProvider(10000);
+  const quoba::dudaruv::SearchIndex index = searchIndexOf(*provider);
   std::size_t matched = 0;
   for (auto _ : state) {
     const quoba::dudaruv::SearchQuery query(text);
-    std::vector<PickerUserViewModel> result;
-    for (const char* key : {DataProvider::kMe, DataProvider::kFriends}) {
-      for (const PickerUserViewModel& row : provider->totalUsers->at(key)) {
-        if (query.matches(row)) result.push_back(row);
-      }
-    }
-    matched = result.size();
-    provider->filteredFriends = std::move(result);
+    const std::vector<std::uint32_t> rows = index.search(query);
+    matched = rows.size();
+    benchmark::DoNotOptimize(rows);
   }
   state.counters["matched"] = static_cast<double>(matched);
   state.SetItemsProcessed(state.iterations() * 10001);
 }
 BENCHMARK_CAPTURE(BM_SearchKeystroke, consonant, "ㄱ")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SearchKeystroke, syllable, "김")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchKeystroke, latin, "e")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SearchKeystroke, mixed, "ㄱㅁ")->Unit(benchmark::kMicrosecond);
 
 // (c) 100 picks through the consent check; half of them have an entry.
 void BM_ConsentMasking(benchmark::State& state) {
