@@ -1,5 +1,6 @@
 #include "platform/foundation/url.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/foundation/utf8.h"
@@ -151,6 +152,8 @@ std::string formEncode(const std::vector<std::pair<std::string, std::string>>& f
 }
 
 std::optional<URL> URL::parse(std::string_view text) {
+  // Places in the text are kept as 32-bit numbers.
+  if (text.size() >= kAbsent) return std::nullopt;
   for (char c : text) {
     if (!isAllowedInUrl(c)) return std::nullopt;
   }
@@ -159,14 +162,9 @@ std::optional<URL> URL::parse(std::string_view text) {
   if (colon == std::string_view::npos || !isValidScheme(text.substr(0, colon))) return std::nullopt;
   if (text.substr(colon + 1, 2) != "//") return std::nullopt;
 
-  URL url;
-  url.text_ = std::string(text);
-  url.scheme_ = toLower(text.substr(0, colon));
-
-  std::string_view rest = text.substr(colon + 3);
-  const std::size_t authorityEnd = rest.find_first_of("/?#");
-  std::string_view authority = rest.substr(0, authorityEnd);
-  rest = authorityEnd == std::string_view::npos ? std::string_view() : rest.substr(authorityEnd);
+  const std::size_t authorityBegin = colon + 3;
+  const std::size_t authorityEnd = std::min(text.find_first_of("/?#", authorityBegin), text.size());
+  std::string_view authority = text.substr(authorityBegin, authorityEnd - authorityBegin);
 
   // The user part is not kept; only the host and port after it count.
   if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
@@ -188,30 +186,64 @@ std::optional<URL> URL::parse(std::string_view text) {
         portColon == std::string_view::npos ? std::string_view() : authority.substr(portColon);
     if (!isValidHostName(host)) return std::nullopt;
   }
-  url.host_ = toLower(host);
 
+  URL url;
   if (!afterHost.empty()) {
     if (afterHost.front() != ':') return std::nullopt;
-    url.port_ = parsePort(afterHost.substr(1));
-    if (!url.port_) return std::nullopt;
+    const std::optional<std::uint16_t> port = parsePort(afterHost.substr(1));
+    if (!port) return std::nullopt;
+    url.port_ = *port;
+    url.hasPort_ = true;
   }
 
-  if (const std::size_t hash = rest.find('#'); hash != std::string_view::npos) {
-    url.fragment_ = std::string(rest.substr(hash + 1));
-    rest = rest.substr(0, hash);
-  }
-  if (const std::size_t question = rest.find('?'); question != std::string_view::npos) {
-    url.query_ = std::string(rest.substr(question + 1));
-    rest = rest.substr(0, question);
-  }
-  url.path_ = std::string(rest);
+  const auto place = [](std::size_t at) { return static_cast<std::uint32_t>(at); };
+  url.schemeEnd_ = place(colon);
+  url.hostBegin_ = place(static_cast<std::size_t>(host.data() - text.data()));
+  url.hostEnd_ = place(url.hostBegin_ + host.size());
+  url.pathBegin_ = place(authorityEnd);
+  const std::size_t hash = text.find('#', authorityEnd);
+  if (hash != std::string_view::npos) url.fragmentBegin_ = place(hash + 1);
+  const std::size_t question = text.substr(0, hash).find('?', authorityEnd);
+  if (question != std::string_view::npos) url.queryBegin_ = place(question + 1);
+  url.text_ = std::string(text);
   return url;
+}
+
+std::uint32_t URL::pathEnd() const {
+  if (queryBegin_ != kAbsent) return queryBegin_ - 1;
+  if (fragmentBegin_ != kAbsent) return fragmentBegin_ - 1;
+  return static_cast<std::uint32_t>(text_.size());
+}
+
+std::uint32_t URL::queryEnd() const {
+  return fragmentBegin_ != kAbsent ? fragmentBegin_ - 1 : static_cast<std::uint32_t>(text_.size());
+}
+
+std::string URL::scheme() const { return toLower(part(0, schemeEnd_)); }
+
+std::string URL::host() const { return toLower(part(hostBegin_, hostEnd_)); }
+
+std::optional<std::uint16_t> URL::port() const {
+  if (!hasPort_) return std::nullopt;
+  return port_;
+}
+
+std::string URL::path() const { return std::string(part(pathBegin_, pathEnd())); }
+
+std::optional<std::string> URL::query() const {
+  if (queryBegin_ == kAbsent) return std::nullopt;
+  return std::string(part(queryBegin_, queryEnd()));
+}
+
+std::optional<std::string> URL::fragment() const {
+  if (fragmentBegin_ == kAbsent) return std::nullopt;
+  return std::string(part(fragmentBegin_, static_cast<std::uint32_t>(text_.size())));
 }
 
 std::vector<std::pair<std::string, std::string>> URL::queryItems() const {
   std::vector<std::pair<std::string, std::string>> items;
-  if (!query_) return items;
-  const std::string_view query(*query_);
+  if (queryBegin_ == kAbsent) return items;
+  const std::string_view query = part(queryBegin_, queryEnd());
   std::size_t start = 0;
   while (start <= query.size()) {
     std::size_t end = query.find('&', start);
@@ -230,14 +262,15 @@ std::vector<std::pair<std::string, std::string>> URL::queryItems() const {
 }
 
 std::optional<std::map<std::string, std::string>> URL::params() const {
-  if (!query_) return std::nullopt;
+  if (queryBegin_ == kAbsent) return std::nullopt;
   std::map<std::string, std::string> params;
   for (auto& [name, value] : queryItems()) params.emplace(std::move(name), std::move(value));
   return params;
 }
 
 bool URL::isLoopback() const {
-  return host_ == "localhost" || host_ == "[::1]" || isIpv4Loopback(host_);
+  const std::string lowered = host();
+  return lowered == "localhost" || lowered == "[::1]" || isIpv4Loopback(lowered);
 }
 
 }  // namespace foundation

@@ -26,6 +26,9 @@ std::optional<std::string> percentDecode(std::string_view text, bool plusAsSpace
 // "a=1&b=x%20y": names and values percent-encoded, in the given order.
 std::string formEncode(const std::vector<std::pair<std::string, std::string>>& fields);
 
+// A URL value: one copy of its text and the places of its parts in it, so
+// that the long lists of records and rows that carry one each stay small;
+// the parts are made from the text when asked for.
 class URL {
  public:
   // Parses an absolute URL "scheme://[user@]host[:port][/path][?query][#fragment]".
@@ -37,15 +40,16 @@ class URL {
   //   - the host is a name of letters, digits, '-', '.', '_', '~', or an IPv6
   //     literal in brackets ("[::1]"); the user part ends at the last '@';
   //   - the port is 1 to 5 digits up to 65535 ("host:" is a bad port).
+  // Text of 4 GiB or more is refused too.
   static std::optional<URL> parse(std::string_view text);
 
   const std::string& absoluteString() const { return text_; }
-  const std::string& scheme() const { return scheme_; }  // lower-cased
-  const std::string& host() const { return host_; }      // lower-cased
-  std::optional<std::uint16_t> port() const { return port_; }
-  const std::string& path() const { return path_; }  // still percent-encoded; "" when absent
-  const std::optional<std::string>& query() const { return query_; }
-  const std::optional<std::string>& fragment() const { return fragment_; }
+  std::string scheme() const;  // lower-cased
+  std::string host() const;    // lower-cased
+  std::optional<std::uint16_t> port() const;
+  std::string path() const;  // still percent-encoded; "" when absent
+  std::optional<std::string> query() const;
+  std::optional<std::string> fragment() const;
 
   // The query's fields in order, names and values percent-decoded ("+" stays
   // "+": only "%20" is a space in a URL). Fields that do not decode and empty
@@ -60,13 +64,27 @@ class URL {
   bool isLoopback() const;
 
  private:
+  static constexpr std::uint32_t kAbsent = 0xFFFFFFFF;
+
+  std::string_view part(std::uint32_t begin, std::uint32_t end) const {
+    return std::string_view(text_).substr(begin, end - begin);
+  }
+  std::uint32_t pathEnd() const;
+  std::uint32_t queryEnd() const;
+
+  // The scheme is text_[0, schemeEnd_), the host [hostBegin_, hostEnd_),
+  // the path runs from pathBegin_ to the query, the fragment or the end; a
+  // query or fragment starts after its '?' or '#' and is kAbsent when there
+  // is none.
   std::string text_;
-  std::string scheme_;
-  std::string host_;
-  std::optional<std::uint16_t> port_;
-  std::string path_;
-  std::optional<std::string> query_;
-  std::optional<std::string> fragment_;
+  std::uint32_t schemeEnd_ = 0;
+  std::uint32_t hostBegin_ = 0;
+  std::uint32_t hostEnd_ = 0;
+  std::uint32_t pathBegin_ = 0;
+  std::uint32_t queryBegin_ = kAbsent;
+  std::uint32_t fragmentBegin_ = kAbsent;
+  std::uint16_t port_ = 0;
+  bool hasPort_ = false;
 };
 
 }  // namespace foundation

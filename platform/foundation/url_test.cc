@@ -37,6 +37,12 @@ TEST(UrlTest, ParsesComponents) {
       {"http://h#f?not-a-query", "http", "h", std::nullopt, "", std::nullopt, "f?not-a-query"},
       {"custom+app.v2://host", "custom+app.v2", "host", std::nullopt, "", std::nullopt,
        std::nullopt},
+      // Only the scheme and the host are lower-cased.
+      {"HTTPS://Me@CDN.Example:443/Pic/A.PNG?Size=L#Top", "https", "cdn.example", 443,
+       "/Pic/A.PNG", "Size=L", "Top"},
+      {"http://h/#", "http", "h", std::nullopt, "/", std::nullopt, ""},
+      {"http://h?#", "http", "h", std::nullopt, "", "", ""},
+      {"http://h/a?b?c#d#e", "http", "h", std::nullopt, "/a", "b?c", "d#e"},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -49,6 +55,9 @@ TEST(UrlTest, ParsesComponents) {
     EXPECT_EQ(url->path(), c.path);
     EXPECT_EQ(url->query(), c.query);
     EXPECT_EQ(url->fragment(), c.fragment);
+    const URL copy = *url;  // a copy has its own text
+    EXPECT_EQ(copy.host(), c.host);
+    EXPECT_EQ(copy.query(), c.query);
   }
 }
 
