@@ -11,15 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/picker_bench_setup.h"
 #include "friend/data/data_provider.h"
 #include "friend/data/search_index.h"
 #include "friend/data/search_key.h"
 #include "friend/data/search_query.h"
 #include "platform/foundation/json.h"
-#include "platform/foundation/locale.h"
 #include "platform/foundation/main_queue.h"
-#include "platform/sdk/auth/token_manager.h"
-#include "platform/sdk/common/quoba_sdk.h"
 #include "platform/sdk/common/sdk_json_decoder.h"
 #include "testing/fake_http_transport.h"
 #include "testing/picker_fixtures.h"
@@ -36,20 +34,8 @@ using quoba::dudaruv::UsersBySection;
 using quoba::testing::FakeHttpTransport;
 using quoba::testing::FakeReply;
 
-// Installs a fake transport that answers every request with `reply`.
-std::shared_ptr<FakeHttpTransport> answerWith(const FakeReply& reply, std::size_t count) {
-  auto transport = std::make_shared<FakeHttpTransport>();
-  for (std::size_t i = 0; i < count; ++i) transport->enqueue(reply);
-  quoba::QuobaSDK::shared().setTransport(transport);
-  return transport;
-}
-
-void setUpSdk() {
-  foundation::MainQueue::shared().useVirtualClock();
-  quoba::QuobaSDK::shared().initSDK("bench-app-key", quoba::Hosts("127.0.0.1:9"));
-  quoba::TokenManager::manager().setToken(quoba::OAuthToken{.accessToken = "bench-token"});
-  foundation::Locale::setPreferredLanguagesForTesting(std::vector<std::string>{"ko"});
-}
+using bench::answerWith;
+using bench::setUpSdk;
 
 std::shared_ptr<DataProvider> loadedProvider(int count) {
   const FakeReply reply = FakeReply::json(

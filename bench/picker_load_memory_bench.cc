@@ -1,5 +1,6 @@
 // The most memory a friends load holds at once, from the transport's reply
-// to the completion, against the size of the reply body.
+// to the completion, against the size of the reply body; and the part of it
+// that decoding the reply holds.
 //
 // This program replaces the global operator new and delete to count the
 // bytes live at any moment (by the allocator's usable size, so every delete
@@ -19,14 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/picker_bench_setup.h"
 #include "friend/api/picker_users.h"
 #include "friend/data/data_provider.h"
-#include "platform/foundation/locale.h"
 #include "platform/foundation/main_queue.h"
-#include "platform/sdk/auth/token_manager.h"
-#include "platform/sdk/common/quoba_sdk.h"
 #include "platform/sdk/common/sdk_json_decoder.h"
-#include "testing/fake_http_transport.h"
 #include "testing/picker_fixtures.h"
 
 // Live and peak bytes of everything allocated through operator new, by the
@@ -124,7 +122,6 @@ using quoba::Error;
 using quoba::dudaruv::DataProvider;
 using quoba::dudaruv::PickerFriendRequestParams;
 using quoba::dudaruv::UsersBySection;
-using quoba::testing::FakeHttpTransport;
 using quoba::testing::FakeReply;
 
 // The most bytes live at once while a load of 10,000 friends runs from the
@@ -132,10 +129,7 @@ using quoba::testing::FakeReply;
 // The transport hands over a copy of its queued reply and drops the queued
 // one, so the body is live once throughout and is counted once.
 void BM_LoadFriendsPeakMemory(benchmark::State& state) {
-  foundation::MainQueue::shared().useVirtualClock();
-  quoba::QuobaSDK::shared().initSDK("bench-app-key", quoba::Hosts("127.0.0.1:9"));
-  quoba::TokenManager::manager().setToken(quoba::OAuthToken{.accessToken = "bench-token"});
-  foundation::Locale::setPreferredLanguagesForTesting(std::vector<std::string>{"ko"});
+  bench::setUpSdk();
   const int count = static_cast<int>(state.range(0));
   const FakeReply reply = FakeReply::json(
       quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(count, 7)));
@@ -143,9 +137,7 @@ void BM_LoadFriendsPeakMemory(benchmark::State& state) {
   auto& queue = foundation::MainQueue::shared();
   std::int64_t peak = 0;
   for (auto _ : state) {
-    auto transport = std::make_shared<FakeHttpTransport>();
-    transport->enqueue(reply);
-    quoba::QuobaSDK::shared().setTransport(transport);
+    auto transport = bench::answerWith(reply, 1);
     auto provider = DataProvider::create(PickerFriendRequestParams::create({}));
     // The queued body is live before the load; the load's own copy replaces it.
     const std::int64_t before = allocation::resetPeak() - bodyBytes;
@@ -161,18 +153,22 @@ void BM_LoadFriendsPeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFriendsPeakMemory)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void BM_DecodeOnly(benchmark::State& state) {
+// The decoding's share of the load: the most bytes it holds at once beside
+// the body (its document and the records it builds), and the records that
+// it hands on.
+void BM_DecodeFriendsPeakMemory(benchmark::State& state) {
   const foundation::Data body =
       quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(10000, 7)).dump();
   for (auto _ : state) {
     const std::int64_t before = allocation::resetPeak();
     auto reply = quoba::SdkJSONDecoder::custom().decode<quoba::dudaruv::PickerUsers>(body);
-    state.counters["decode_peak_MB"] = (allocation::peak.load() - before) / 1e6;
-    state.counters["records_MB"] = (allocation::live.load() - before) / 1e6;
+    state.counters["decode_peak_MB"] = static_cast<double>(allocation::peak.load() - before) / 1e6;
+    state.counters["records_MB"] = static_cast<double>(allocation::live.load() - before) / 1e6;
     benchmark::DoNotOptimize(reply);
   }
 }
-BENCHMARK(BM_DecodeOnly)->Iterations(1);
+BENCHMARK(BM_DecodeFriendsPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -78,6 +78,7 @@ TEST(SearchIndexTest, FindsTheRowsTheQueryMatches) {
     EXPECT_EQ(index.search(query), c.rows);
     EXPECT_EQ(index.search(query), matchingOneByOne(names, query));
   }
+  EXPECT_TRUE(SearchIndex().search(SearchQuery("a")).empty());
 }
 
 TEST(SearchIndexTest, AgreesWithTheRowByRowRuleOnALargeList) {
@@ -94,22 +95,6 @@ TEST(SearchIndexTest, AgreesWithTheRowByRowRuleOnALargeList) {
     EXPECT_EQ(rows, matchingOneByOne(names, query));
   }
   EXPECT_FALSE(index.search(SearchQuery("ㄱ")).empty());
-}
-
-TEST(SearchIndexTest, RowsFromViewModelsInTheOrderAdded) {
-  PickerUserViewModel user;
-  user.profileNickname = "Kim 민수";
-  user.profileNicknameChosung = searchKey(user.profileNickname);
-  PickerChatViewModel chat;
-  chat.title = "카톡 Room";
-  chat.chatTitleChosung = searchKey(chat.title);
-  SearchIndex index;
-  index.add(chat);
-  index.add(user);
-  EXPECT_EQ(index.search(SearchQuery("ㅋㅌ r")), Rows{0});
-  EXPECT_EQ(index.search(SearchQuery("민수")), Rows{1});
-  EXPECT_EQ(index.search(SearchQuery("m")), (Rows{0, 1}));
-  EXPECT_TRUE(SearchIndex().search(SearchQuery("a")).empty());
 }
 
 }  // namespace

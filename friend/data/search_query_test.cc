@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "friend/data/search_index.h"
 #include "friend/data/search_key.h"
 
 namespace quoba::dudaruv {
@@ -60,6 +63,15 @@ TEST(SearchQueryTest, MatchesRowsByTheirStoredKeys) {
   EXPECT_TRUE(SearchQuery("ㅋㅌ r").matches(chat));
   EXPECT_TRUE(SearchQuery("카").matches(chat));
   EXPECT_FALSE(SearchQuery("ㅋㄹ").matches(chat));
+
+  // An index of the same rows numbers them in the order they were added.
+  using Rows = std::vector<std::uint32_t>;
+  SearchIndex index;
+  index.add(chat);
+  index.add(user);
+  EXPECT_EQ(index.search(SearchQuery("ㅋㅌ r")), Rows{0});
+  EXPECT_EQ(index.search(SearchQuery("민수")), Rows{1});
+  EXPECT_EQ(index.search(SearchQuery("m")), (Rows{0, 1}));
 }
 
 }  // namespace
