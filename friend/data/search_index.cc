@@ -25,6 +25,17 @@ std::size_t find(std::string_view text, std::string_view needle, std::size_t fro
   return std::string_view::npos;
 }
 
+// The first row from `row` on whose end lies past `at`. Matches are often
+// a few rows apart, so a few steps come before a binary search.
+std::vector<std::uint32_t>::const_iterator rowAt(std::vector<std::uint32_t>::const_iterator row,
+                                                 std::vector<std::uint32_t>::const_iterator end,
+                                                 std::size_t at) {
+  for (int step = 0; step < 8 && row != end; ++step, ++row) {
+    if (*row > at) return row;
+  }
+  return std::upper_bound(row, end, at);
+}
+
 // The numbers of the rows of `text` (row i ends at ends[i]) that contain
 // `needle`, found in one pass over `text`: after a match the search goes on
 // at the next row. A match that runs past the end of the row it starts in
@@ -38,7 +49,7 @@ std::vector<std::uint32_t> rowsContaining(std::string_view text,
   while (row != ends.end()) {
     const std::size_t at = find(text, needle, from);
     if (at == std::string_view::npos) break;
-    row = std::upper_bound(row, ends.end(), at);
+    row = rowAt(row, ends.end(), at);
     if (at + needle.size() <= *row) rows.push_back(static_cast<std::uint32_t>(row - ends.begin()));
     from = *row++;
   }

@@ -15,12 +15,14 @@ std::string searchKey(const std::optional<std::string>& name) {
   // depends on its neighbours sends the name through full lower-casing.
   std::size_t offset = 0;
   while (offset < text.size()) {
-    const std::size_t start = offset;
-    const char32_t c = foundation::nextCodePoint(text, offset);
-    if (c < 0x80) {
-      key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    const char byte = text[offset];
+    if (static_cast<unsigned char>(byte) < 0x80) {
+      key += (byte >= 'A' && byte <= 'Z') ? static_cast<char>(byte - 'A' + 'a') : byte;
+      ++offset;
       continue;
     }
+    const std::size_t start = offset;
+    const char32_t c = foundation::nextCodePoint(text, offset);
     if (const char32_t initial = chosungOf(c); initial != c) {
       foundation::appendUtf8(initial, key);
       continue;
