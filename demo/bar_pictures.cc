@@ -1,7 +1,5 @@
 #include "demo/bar_pictures.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "demo/language_scope.h"
 #include "friend/api/picker_tab.h"
 #include "friend/api/sdk_resource.h"
 #include "friend/data/index_data.h"
@@ -50,29 +49,6 @@ constexpr double kIndexBarWidth = 14;
 constexpr const char* kNames[] = {
     "강민준", "고은비", "김서연", "나윤호", "노지아", "도하늘", "류시온", "문채원",
     "박도윤", "배수아", "서지호", "손하린", "안예준", "오유나", "윤태오", "이서윤",
-};
-
-// Sets QUOBA_LANGUAGES for the life of the guard, so the bundle's texts come
-// in one language whatever the machine's locale is.
-class LanguageScope {
- public:
-  explicit LanguageScope(const char* languages) {
-    if (const char* old = ::getenv(kVariable)) previous_ = old;
-    ::setenv(kVariable, languages, 1);
-  }
-  ~LanguageScope() {
-    if (previous_) {
-      ::setenv(kVariable, previous_->c_str(), 1);
-    } else {
-      ::unsetenv(kVariable);
-    }
-  }
-  LanguageScope(const LanguageScope&) = delete;
-  LanguageScope& operator=(const LanguageScope&) = delete;
-
- private:
-  static constexpr char kVariable[] = "QUOBA_LANGUAGES";
-  std::optional<std::string> previous_;
 };
 
 // Index entries with these titles, each pointing at its own row.

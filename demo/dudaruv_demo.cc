@@ -4,8 +4,8 @@
 // server, reads and stores the server phase, prints the host set of each
 // phase, and makes one real request, printing the decoded reply. It also
 // draws a few of the picker's views into PNG files (demo_pictures.h), among
-// them profile badges whose pictures it loads from that server
-// (demo_profile_pictures.h).
+// them profile badges and friend picker rows whose pictures it loads from
+// that server (demo_profile_pictures.h, row_pictures.h).
 //
 //   dudaruv-demo [--output-dir DIR]
 //
@@ -28,6 +28,7 @@
 #include "common/properties.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_profile_pictures.h"
+#include "demo/row_pictures.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/sdk/auth/token_manager.h"
@@ -161,14 +162,17 @@ int main(int argc, char** argv) {
   }
   // Profile pictures load over HTTP, so they are drawn while the server runs.
   const auto profilePictures = dudaruv_demo::writeProfilePictures(output->string(), server);
+  std::vector<std::string> rowPictures;
+  const bool rowsDrawn = dudaruv_demo::writeRowPictures(output->string(), server, rowPictures);
   server.stop();
 
   const auto pictures = dudaruv_demo::writeDemoPictures(output->string());
-  if (!pictures || !profilePictures) {
+  if (!pictures || !profilePictures || !rowsDrawn) {
     std::cerr << "demo: could not draw the pictures\n";
     return 1;
   }
-  for (const auto* list : {&*pictures, &*profilePictures}) {
+  for (const auto* list : std::initializer_list<const std::vector<std::string>*>{
+           &*pictures, &*profilePictures, &rowPictures}) {
     for (const std::string& path : *list) std::cout << "wrote " << path << "\n";
   }
   return status;
