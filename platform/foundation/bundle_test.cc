@@ -69,7 +69,8 @@ TEST(BundleLibraryTest, LibraryAndProgramFolders) {
   const std::optional<Bundle> library =
       Bundle::forLibraryContaining(reinterpret_cast<const void*>(&MainQueue::shared));
   ASSERT_TRUE(library);
-  EXPECT_TRUE(library->pathForResource("libfoundation", "so"));
+  // The build names the platform libraries after the package.
+  EXPECT_TRUE(library->pathForResource("libQuobaDudaruvKit_foundation", "so"));
 
   const Bundle program = Bundle::mainBundle();
   EXPECT_EQ(fs::path(program.bundlePath()), fs::canonical("/proc/self/exe").parent_path());
