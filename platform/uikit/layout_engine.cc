@@ -1,24 +1,18 @@
 #include "platform/uikit/layout_engine.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <iostream>
-#include <optional>
 #include <utility>
-#include <vector>
 
-#include "platform/uikit/layout_solver.h"
 #include "platform/uikit/view.h"
 
 namespace uikit {
 namespace {
 
-// An inequality counts as violated beyond this many points.
-constexpr double kViolationEpsilon = 1e-6;
-
 enum Variable { kX = 0, kY = 1, kWidth = 2, kHeight = 3 };
 const char* const kVariableNames[] = {"x", "y", "width", "height"};
+// ViewSlot::frameParent of a view without frame rows.
+constexpr int kNoFrame = -2;
 
 LayoutLogHook& logHook() {
   static LayoutLogHook hook;
@@ -30,278 +24,73 @@ std::uint64_t nextSerial() {
   return ++serial;
 }
 
-struct Row {
-  LinearExpression expression;  // expression (relation) 0
-  NSLayoutRelation relation = NSLayoutRelation::equal;
-  float priority = 1000;
-  bool intrinsic = false;
-  // What the row came from, for log lines.
-  const NSLayoutConstraint* constraint = nullptr;
-  const UIView* view = nullptr;
-  int variable = 0;
-};
-
-}  // namespace
-
-class LayoutEngine::Pass {
- public:
-  Pass(UIView& root, bool fitting) : root_(root), fitting_(fitting) {}
-
-  // Collects views and rows; the root's size rows come from the caller.
-  void build(const CGSize& rootTarget, UILayoutPriority horizontal, UILayoutPriority vertical);
-  void solve();
-  void apply();
-  CGSize rootSize() const { return {value(0, kWidth), value(0, kHeight)}; }
-
- private:
-  void collect(UIView& view);
-  int indexOf(UIView* view) const {
-    return view && view->layoutSerial_ == serial_ ? view->layoutIndex_ : -1;
-  }
-  std::optional<LinearExpression> attribute(LayoutItem* item, NSLayoutAttribute attribute) const;
-  void addConstraintRow(const NSLayoutConstraint& constraint);
-  void addIntrinsicRows(UIView& view, int index);
-  void addFixed(int index, int variable, double value, float priority, const UIView* view);
-  double value(int index, int variable) const { return system_->value(4 * index + variable); }
-  bool violated(const Row& row) const;
-
-  UIView& root_;
-  bool fitting_;
-  std::uint64_t serial_ = nextSerial();
-  std::vector<UIView*> views_;
-  std::vector<Row> rows_;
-  std::optional<LinearSystem> system_;
-};
-
-void LayoutEngine::Pass::collect(UIView& view) {
-  view.layoutSerial_ = serial_;
-  view.layoutIndex_ = static_cast<int>(views_.size());
-  views_.push_back(&view);
-  for (const auto& child : view.subviews_) {
-    if (!child->layoutRoot_) collect(*child);
-  }
-}
-
-std::optional<LinearExpression> LayoutEngine::Pass::attribute(LayoutItem* item,
-                                                              NSLayoutAttribute attribute) const {
-  const int index = item ? indexOf(item->layoutOwningView()) : -1;
-  if (index < 0) return std::nullopt;
-  const UIEdgeInsets in = item->layoutInsets();
-  const int base = 4 * index;
-  LinearExpression e;
+// The part of an attribute's expression that comes from the item's insets.
+double attributeConstant(const UIEdgeInsets& in, NSLayoutAttribute attribute) {
   switch (attribute) {
     case NSLayoutAttribute::left:
     case NSLayoutAttribute::leading:
-      e.add(base + kX, 1);
-      e.constant = in.left;
+      return in.left;
+    case NSLayoutAttribute::right:
+    case NSLayoutAttribute::trailing:
+      return -in.right;
+    case NSLayoutAttribute::centerX:
+      return (in.left - in.right) / 2;
+    case NSLayoutAttribute::width:
+      return -in.left - in.right;
+    case NSLayoutAttribute::top:
+      return in.top;
+    case NSLayoutAttribute::bottom:
+      return -in.bottom;
+    case NSLayoutAttribute::centerY:
+      return (in.top - in.bottom) / 2;
+    case NSLayoutAttribute::height:
+      return -in.top - in.bottom;
+    case NSLayoutAttribute::notAnAttribute:
+      break;
+  }
+  return 0;
+}
+
+// Adds `scale` times the attribute's terms over the view's variables.
+void addAttributeTerms(const int (&variable)[4], NSLayoutAttribute attribute, double scale,
+                       LinearExpression& e) {
+  switch (attribute) {
+    case NSLayoutAttribute::left:
+    case NSLayoutAttribute::leading:
+      e.add(variable[kX], scale);
       break;
     case NSLayoutAttribute::right:
     case NSLayoutAttribute::trailing:
-      e.add(base + kX, 1);
-      e.add(base + kWidth, 1);
-      e.constant = -in.right;
+      e.add(variable[kX], scale);
+      e.add(variable[kWidth], scale);
       break;
     case NSLayoutAttribute::centerX:
-      e.add(base + kX, 1);
-      e.add(base + kWidth, 0.5);
-      e.constant = (in.left - in.right) / 2;
+      e.add(variable[kX], scale);
+      e.add(variable[kWidth], scale / 2);
       break;
     case NSLayoutAttribute::width:
-      e.add(base + kWidth, 1);
-      e.constant = -in.left - in.right;
+      e.add(variable[kWidth], scale);
       break;
     case NSLayoutAttribute::top:
-      e.add(base + kY, 1);
-      e.constant = in.top;
+      e.add(variable[kY], scale);
       break;
     case NSLayoutAttribute::bottom:
-      e.add(base + kY, 1);
-      e.add(base + kHeight, 1);
-      e.constant = -in.bottom;
+      e.add(variable[kY], scale);
+      e.add(variable[kHeight], scale);
       break;
     case NSLayoutAttribute::centerY:
-      e.add(base + kY, 1);
-      e.add(base + kHeight, 0.5);
-      e.constant = (in.top - in.bottom) / 2;
+      e.add(variable[kY], scale);
+      e.add(variable[kHeight], scale / 2);
       break;
     case NSLayoutAttribute::height:
-      e.add(base + kHeight, 1);
-      e.constant = -in.top - in.bottom;
+      e.add(variable[kHeight], scale);
       break;
     case NSLayoutAttribute::notAnAttribute:
-      return std::nullopt;
-  }
-  return e;
-}
-
-void LayoutEngine::Pass::addConstraintRow(const NSLayoutConstraint& constraint) {
-  const std::shared_ptr<LayoutItem> first = constraint.firstItem();
-  const std::shared_ptr<LayoutItem> second = constraint.secondItem();
-  std::optional<LinearExpression> expression = attribute(first.get(), constraint.firstAttribute());
-  if (expression && constraint.secondAttribute() != NSLayoutAttribute::notAnAttribute) {
-    const std::optional<LinearExpression> other =
-        attribute(second.get(), constraint.secondAttribute());
-    if (other) {
-      expression->addScaled(*other, -constraint.multiplier());
-    } else {
-      expression.reset();
-    }
-  }
-  if (!expression) {
-    if (!fitting_) {
-      logLayoutWarning("Constraint ignored: it names a view that this layout does not place: " +
-                       constraint.description());
-    }
-    return;
-  }
-  expression->constant -= constraint.constant();
-  Row row;
-  row.expression = std::move(*expression);
-  row.relation = constraint.relation();
-  row.priority = constraint.priority().rawValue;
-  row.constraint = &constraint;
-  rows_.push_back(std::move(row));
-}
-
-void LayoutEngine::Pass::addFixed(int index, int variable, double value, float priority,
-                                  const UIView* view) {
-  Row row;
-  row.expression.add(4 * index + variable, 1);
-  row.expression.constant = -value;
-  row.priority = priority;
-  row.view = view;
-  row.variable = variable;
-  rows_.push_back(std::move(row));
-}
-
-void LayoutEngine::Pass::addIntrinsicRows(UIView& view, int index) {
-  const CGSize size = view.intrinsicContentSize();
-  const double values[2] = {size.width, size.height};
-  for (int axis = 0; axis < 2; ++axis) {
-    if (values[axis] < 0) continue;
-    const int variable = axis == 0 ? kWidth : kHeight;
-    Row hug;
-    hug.expression.add(4 * index + variable, 1);
-    hug.expression.constant = -values[axis];
-    hug.priority = view.hugging_[axis].rawValue;
-    hug.intrinsic = true;
-    hug.view = &view;
-    hug.variable = variable;
-    Row resist = hug;
-    resist.relation = NSLayoutRelation::greaterThanOrEqual;
-    resist.priority = view.compression_[axis].rawValue;
-    rows_.push_back(std::move(hug));
-    rows_.push_back(std::move(resist));
+      break;
   }
 }
 
-void LayoutEngine::Pass::build(const CGSize& rootTarget, UILayoutPriority horizontal,
-                               UILayoutPriority vertical) {
-  collect(root_);
-  addFixed(0, kX, 0, UILayoutPriority::required.rawValue, &root_);
-  addFixed(0, kY, 0, UILayoutPriority::required.rawValue, &root_);
-  addFixed(0, kWidth, rootTarget.width, horizontal.rawValue, &root_);
-  addFixed(0, kHeight, rootTarget.height, vertical.rawValue, &root_);
-  if (fitting_) addIntrinsicRows(root_, 0);
-  for (std::size_t i = 0; i < views_.size(); ++i) {
-    UIView& view = *views_[i];
-    for (const auto& constraint : view.constraints_) addConstraintRow(*constraint);
-    if (i == 0) continue;
-    const int index = static_cast<int>(i);
-    if (view.translatesMask_) {
-      const int parent = indexOf(view.superview_.lock().get());
-      const CGSize size = view.layer_->bounds().size;
-      const double x = view.center().x - size.width / 2;
-      const double y = view.center().y - size.height / 2;
-      for (int v = 0; v < 4; ++v) {
-        Row row;
-        row.expression.add(4 * index + v, 1);
-        if (v < 2) row.expression.add(4 * parent + v, -1);
-        row.expression.constant = -(v == kX       ? x
-                                    : v == kY     ? y
-                                    : v == kWidth ? size.width
-                                                  : size.height);
-        row.view = &view;
-        row.variable = v;
-        rows_.push_back(std::move(row));
-      }
-    } else {
-      addIntrinsicRows(view, index);
-    }
-  }
-}
-
-bool LayoutEngine::Pass::violated(const Row& row) const {
-  double v = row.expression.constant;
-  for (const auto& [variable, coefficient] : row.expression.terms) {
-    v += coefficient * system_->value(variable);
-  }
-  return row.relation == NSLayoutRelation::greaterThanOrEqual ? v < -kViolationEpsilon
-                                                              : v > kViolationEpsilon;
-}
-
-void LayoutEngine::Pass::solve() {
-  std::vector<std::size_t> order(rows_.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-    if (rows_[a].priority != rows_[b].priority) return rows_[a].priority > rows_[b].priority;
-    return !rows_[a].intrinsic && rows_[b].intrinsic;
-  });
-  std::vector<bool> converted(rows_.size(), false);
-  std::vector<std::size_t> conflicts;
-  for (;;) {
-    system_.emplace(static_cast<int>(4 * views_.size()));
-    conflicts.clear();
-    for (std::size_t i : order) {
-      const Row& row = rows_[i];
-      if (row.relation != NSLayoutRelation::equal && !converted[i]) continue;
-      if (system_->addEquality(row.expression) == LinearSystem::AddResult::contradiction &&
-          row.priority >= UILayoutPriority::required.rawValue) {
-        conflicts.push_back(i);
-      }
-    }
-    bool convertedAny = false;
-    for (std::size_t i : order) {
-      const Row& row = rows_[i];
-      if (row.relation == NSLayoutRelation::equal || converted[i] || !violated(row)) continue;
-      converted[i] = true;
-      convertedAny = true;
-    }
-    if (!convertedAny) break;
-  }
-  if (fitting_) return;
-  for (std::size_t i : conflicts) {
-    const Row& row = rows_[i];
-    logLayoutWarning("Unable to satisfy a required constraint; dropped: " +
-                     (row.constraint ? row.constraint->description()
-                                     : row.view->layoutDescription() + " autoresizing " +
-                                           kVariableNames[row.variable]));
-  }
-  for (std::size_t i = 0; i < views_.size(); ++i) {
-    std::string missing;
-    for (int v = 0; v < 4; ++v) {
-      if (system_->isSolved(static_cast<int>(4 * i) + v)) continue;
-      if (!missing.empty()) missing += ", ";
-      missing += kVariableNames[v];
-    }
-    if (!missing.empty()) {
-      logLayoutWarning("Ambiguous layout: " + views_[i]->layoutDescription() + " has no " +
-                       missing + "; set to 0");
-    }
-  }
-}
-
-void LayoutEngine::Pass::apply() {
-  for (std::size_t i = 1; i < views_.size(); ++i) {
-    UIView& view = *views_[i];
-    if (view.translatesMask_) continue;
-    const int index = static_cast<int>(i);
-    const int parent = indexOf(view.superview_.lock().get());
-    view.applyLayoutFrame(CGRect(value(index, kX) - value(parent, kX),
-                                 value(index, kY) - value(parent, kY), value(index, kWidth),
-                                 value(index, kHeight)));
-  }
-}
+}  // namespace
 
 LayoutLogHook setLayoutLogHook(LayoutLogHook hook) {
   LayoutLogHook previous = std::move(logHook());
@@ -317,19 +106,354 @@ void logLayoutWarning(const std::string& message) {
   }
 }
 
+LayoutEngine::~LayoutEngine() = default;
+
 void LayoutEngine::solve(UIView& root) {
-  Pass pass(root, false);
-  pass.build(root.bounds().size, UILayoutPriority::required, UILayoutPriority::required);
-  pass.solve();
-  pass.apply();
+  // Held here during the pass, so that whatever the pass calls cannot free it.
+  std::unique_ptr<LayoutEngine> engine = std::move(root.layoutEngine_);
+  if (!engine) engine.reset(new LayoutEngine(false));
+  engine->pass(root, root.bounds().size, UILayoutPriority::required, UILayoutPriority::required);
+  engine->apply();
+  if (root.isLayoutRoot()) root.layoutEngine_ = std::move(engine);
 }
 
 CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, UILayoutPriority horizontal,
                                  UILayoutPriority vertical) {
-  Pass pass(view, true);
-  pass.build(target, horizontal, vertical);
-  pass.solve();
-  return pass.rootSize();
+  LayoutEngine engine(true);
+  engine.pass(view, target, horizontal, vertical);
+  const int root = view.layoutIndex_;
+  return {engine.value(root, kWidth), engine.value(root, kHeight)};
+}
+
+void LayoutEngine::pass(UIView& root, CGSize target, UILayoutPriority horizontal,
+                        UILayoutPriority vertical) {
+  if (solver_.failed()) reset();
+  run(root, target, horizontal, vertical);
+  if (rebuild_) {
+    reset();
+    run(root, target, horizontal, vertical);
+  }
+  if (solver_.failed() && !fitting_) {
+    logLayoutWarning("Layout of " + root.layoutDescription() +
+                     " could not be solved to the end; its frames may be off");
+  }
+}
+
+void LayoutEngine::reset() {
+  solver_ = LayoutSolver();
+  slots_.clear();
+  freeSlots_.clear();
+  slotOf_.clear();
+  constraints_.clear();
+  dropped_ = 0;
+}
+
+void LayoutEngine::run(UIView& root, CGSize target, UILayoutPriority horizontal,
+                       UILayoutPriority vertical) {
+  serial_ = nextSerial();
+  fresh_ = slotOf_.empty();
+  changed_ = fresh_;
+  rebuild_ = false;
+  sequence_ = 0;
+  additions_.clear();
+  changes_.clear();
+  views_.clear();
+  collect(root);
+  // Intrinsic sizes are asked before any view is marked as this pass's:
+  // answering may run other passes.
+  sizes_.assign(views_.size(), CGSize{UIView::noIntrinsicMetric, UIView::noIntrinsicMetric});
+  for (std::size_t i = 0; i < views_.size(); ++i) {
+    const UIView& view = *views_[i];
+    if (i == 0 ? fitting_ : !view.translatesMask_) sizes_[i] = view.intrinsicContentSize();
+  }
+  for (UIView* view : views_) {
+    view->layoutSerial_ = serial_;
+    view->layoutIndex_ = slotFor(*view);
+  }
+  for (std::size_t i = 0; i < views_.size(); ++i) {
+    for (const auto& constraint : views_[i]->constraints_) constraintRow(*constraint);
+    rowsOfView(i, target, horizontal, vertical);
+  }
+  removeUnseen();
+  // All constants move at once: one at a time, the required rows could
+  // contradict each other half-way.
+  for (const auto& [handle, constant] : changes_) solver_.setConstant(handle, constant);
+  solver_.reoptimize();
+  if (solver_.failed() || (!fresh_ && dropped_ > 0 && (changed_ || !additions_.empty()))) {
+    rebuild_ = !fresh_;
+    return;
+  }
+  addQueued();
+  if (rebuild_ || solver_.failed()) {
+    rebuild_ = !fresh_;
+    return;
+  }
+  if (changed_ && !fitting_) reportAmbiguity();
+}
+
+void LayoutEngine::collect(UIView& view) {
+  views_.push_back(&view);
+  for (const auto& child : view.subviews_) {
+    if (!child->layoutRoot_) collect(*child);
+  }
+}
+
+int LayoutEngine::slotFor(UIView& view) {
+  auto [it, inserted] = slotOf_.try_emplace(view.layoutId_, 0);
+  if (inserted) {
+    if (!freeSlots_.empty()) {
+      it->second = freeSlots_.back();
+      freeSlots_.pop_back();
+    } else {
+      it->second = static_cast<int>(slots_.size());
+      slots_.emplace_back();
+    }
+    ViewSlot& slot = slots_[it->second];
+    slot = ViewSlot();
+    slot.id = view.layoutId_;
+    slot.frameParent = kNoFrame;
+    for (int& variable : slot.variable) variable = solver_.newVariable();
+  }
+  ViewSlot& slot = slots_[it->second];
+  slot.view = &view;
+  slot.seen = serial_;
+  return it->second;
+}
+
+int LayoutEngine::slotOfItem(LayoutItem* item) const {
+  const UIView* view = item ? item->layoutOwningView() : nullptr;
+  return view && view->layoutSerial_ == serial_ ? view->layoutIndex_ : -1;
+}
+
+// Rows.
+
+bool LayoutEngine::update(RowState& row, bool sameShape, float priority, double constant) {
+  if (row.present && sameShape && row.priority == priority) {
+    if (row.constant != constant) {
+      row.constant = constant;
+      if (row.handle >= 0) changes_.emplace_back(row.handle, constant);
+      changed_ = true;
+    }
+    return false;
+  }
+  discard(row);
+  return true;
+}
+
+void LayoutEngine::discard(RowState& row) {
+  if (row.handle >= 0) solver_.remove(row.handle);
+  if (row.dropped) --dropped_;
+  if (row.present) changed_ = true;
+  row = RowState();
+}
+
+void LayoutEngine::queue(RowState& row, LinearExpression expression, NSLayoutRelation relation,
+                         float priority, bool intrinsic, const NSLayoutConstraint* constraint,
+                         const UIView* view, int variable) {
+  row.present = true;
+  row.priority = priority;
+  row.constant = expression.constant;
+  additions_.push_back({&row, std::move(expression), relation, priority, intrinsic, sequence_++,
+                        constraint, view, variable});
+}
+
+void LayoutEngine::rowsOfView(std::size_t index, CGSize target, UILayoutPriority horizontal,
+                              UILayoutPriority vertical) {
+  UIView& view = *views_[index];
+  ViewSlot& slot = slots_[view.layoutIndex_];
+  auto discardSizeRows = [&] {
+    for (auto& axis : slot.size) {
+      for (RowState& row : axis) discard(row);
+    }
+  };
+  if (index == 0) {
+    const float required = UILayoutPriority::required.rawValue;
+    frameRows(slot, -1, {0, 0, target.width, target.height},
+              {required, required, horizontal.rawValue, vertical.rawValue});
+    if (fitting_) {
+      sizeRows(slot, sizes_[0], view);
+    } else {
+      discardSizeRows();
+    }
+  } else if (view.translatesMask_) {
+    discardSizeRows();
+    const int parent = view.superview_.lock()->layoutIndex_;
+    const CGSize size = view.layer_->bounds().size;
+    const float required = UILayoutPriority::required.rawValue;
+    frameRows(slot, parent,
+              {view.center().x - size.width / 2, view.center().y - size.height / 2, size.width,
+               size.height},
+              {required, required, required, required});
+  } else {
+    for (RowState& row : slot.frame) discard(row);
+    slot.frameParent = kNoFrame;
+    sizeRows(slot, sizes_[index], view);
+  }
+}
+
+void LayoutEngine::frameRows(ViewSlot& slot, int parent, const double (&values)[4],
+                             const float (&priorities)[4]) {
+  const bool sameShape = slot.frameParent == parent;
+  slot.frameParent = parent;
+  for (int v = 0; v < 4; ++v) {
+    if (!update(slot.frame[v], sameShape, priorities[v], -values[v])) continue;
+    LinearExpression e;
+    e.add(slot.variable[v], 1);
+    if (parent >= 0 && v < 2) e.add(slots_[parent].variable[v], -1);
+    e.constant = -values[v];
+    queue(slot.frame[v], std::move(e), NSLayoutRelation::equal, priorities[v], false, nullptr,
+          slot.view, v);
+  }
+}
+
+void LayoutEngine::sizeRows(ViewSlot& slot, CGSize size, const UIView& view) {
+  const double values[2] = {size.width, size.height};
+  for (int axis = 0; axis < 2; ++axis) {
+    RowState(&rows)[2] = slot.size[axis];
+    if (values[axis] < 0) {
+      discard(rows[0]);
+      discard(rows[1]);
+      continue;
+    }
+    const int variable = axis == 0 ? kWidth : kHeight;
+    const float priorities[2] = {view.hugging_[axis].rawValue, view.compression_[axis].rawValue};
+    const NSLayoutRelation relations[2] = {NSLayoutRelation::lessThanOrEqual,
+                                           NSLayoutRelation::greaterThanOrEqual};
+    for (int which = 0; which < 2; ++which) {
+      if (!update(rows[which], true, priorities[which], -values[axis])) continue;
+      LinearExpression e;
+      e.add(slot.variable[variable], 1);
+      e.constant = -values[axis];
+      queue(rows[which], std::move(e), relations[which], priorities[which], true, nullptr,
+            slot.view, variable);
+    }
+  }
+}
+
+void LayoutEngine::constraintRow(NSLayoutConstraint& constraint) {
+  auto [it, inserted] = constraints_.try_emplace(&constraint);
+  ConstraintRecord& record = it->second;
+  if (inserted) record.constraint = constraint.shared_from_this();
+  record.seen = serial_;
+  const std::shared_ptr<LayoutItem> first = constraint.firstItem();
+  const std::shared_ptr<LayoutItem> second = constraint.secondItem();
+  const bool hasSecond = constraint.secondAttribute() != NSLayoutAttribute::notAnAttribute;
+  const int a = slotOfItem(first.get());
+  const int b = hasSecond ? slotOfItem(second.get()) : -1;
+  const bool sameShape = record.placed && record.first == a && record.second == b;
+  if (a < 0 || (hasSecond && b < 0)) {
+    if ((inserted || record.placed) && !fitting_) {
+      logLayoutWarning("Constraint ignored: it names a view that this layout does not place: " +
+                       constraint.description());
+    }
+    discard(record.row);
+    record.placed = false;
+    return;
+  }
+  record.placed = true;
+  record.first = a;
+  record.second = b;
+  double constant =
+      attributeConstant(first->layoutInsets(), constraint.firstAttribute()) - constraint.constant();
+  if (hasSecond) {
+    constant -= constraint.multiplier() *
+                attributeConstant(second->layoutInsets(), constraint.secondAttribute());
+  }
+  const float priority = constraint.priority().rawValue;
+  if (!update(record.row, sameShape, priority, constant)) return;
+  LinearExpression e;
+  addAttributeTerms(slots_[a].variable, constraint.firstAttribute(), 1, e);
+  if (hasSecond) {
+    addAttributeTerms(slots_[b].variable, constraint.secondAttribute(), -constraint.multiplier(),
+                      e);
+  }
+  e.constant = constant;
+  queue(record.row, std::move(e), constraint.relation(), priority, false, &constraint, nullptr, 0);
+}
+
+void LayoutEngine::removeUnseen() {
+  for (auto it = constraints_.begin(); it != constraints_.end();) {
+    if (it->second.seen == serial_) {
+      ++it;
+      continue;
+    }
+    discard(it->second.row);
+    it = constraints_.erase(it);
+  }
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    ViewSlot& slot = slots_[i];
+    if (slot.view == nullptr || slot.seen == serial_) continue;
+    for (RowState& row : slot.frame) discard(row);
+    for (auto& axis : slot.size) {
+      for (RowState& row : axis) discard(row);
+    }
+    for (int variable : slot.variable) solver_.freeVariable(variable);
+    slotOf_.erase(slot.id);
+    slot = ViewSlot();
+    freeSlots_.push_back(static_cast<int>(i));
+  }
+}
+
+void LayoutEngine::addQueued() {
+  // Required rows first, in tree order, so a conflict drops the later row;
+  // then by priority. Adding the strongest rows first also pivots least.
+  std::sort(additions_.begin(), additions_.end(), [](const Addition& a, const Addition& b) {
+    const float pa = std::min(a.priority, LayoutSolver::kRequired);
+    const float pb = std::min(b.priority, LayoutSolver::kRequired);
+    if (pa != pb) return pa > pb;
+    if (a.intrinsic != b.intrinsic) return b.intrinsic;
+    return a.sequence < b.sequence;
+  });
+  solver_.reserve(3 * additions_.size(), additions_.size());
+  for (Addition& addition : additions_) {
+    const int handle = solver_.add(addition.expression, addition.relation, addition.priority);
+    if (solver_.failed()) return;
+    if (handle >= 0) {
+      addition.row->handle = handle;
+      continue;
+    }
+    if (!fresh_) {
+      rebuild_ = true;  // so that the same row is dropped as in a first pass
+      return;
+    }
+    addition.row->dropped = true;
+    ++dropped_;
+    if (fitting_) continue;
+    logLayoutWarning("Unable to satisfy a required constraint; dropped: " +
+                     (addition.constraint
+                          ? addition.constraint->description()
+                          : addition.view->layoutDescription() +
+                                (addition.intrinsic ? " intrinsic " : " autoresizing ") +
+                                kVariableNames[addition.variable]));
+  }
+}
+
+void LayoutEngine::reportAmbiguity() const {
+  for (const UIView* view : views_) {
+    const ViewSlot& slot = slots_[view->layoutIndex_];
+    std::string missing;
+    for (int v = 0; v < 4; ++v) {
+      if (solver_.isDetermined(slot.variable[v])) continue;
+      if (!missing.empty()) missing += ", ";
+      missing += kVariableNames[v];
+    }
+    if (!missing.empty()) {
+      logLayoutWarning("Ambiguous layout: " + view->layoutDescription() + " has no " + missing +
+                       "; set to 0");
+    }
+  }
+}
+
+void LayoutEngine::apply() const {
+  for (std::size_t i = 1; i < views_.size(); ++i) {
+    UIView& view = *views_[i];
+    if (view.translatesMask_) continue;
+    const int index = view.layoutIndex_;
+    const int parent = view.superview_.lock()->layoutIndex_;
+    view.applyLayoutFrame(CGRect(value(index, kX) - value(parent, kX),
+                                 value(index, kY) - value(parent, kY), value(index, kWidth),
+                                 value(index, kHeight)));
+  }
 }
 
 }  // namespace uikit

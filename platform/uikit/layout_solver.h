@@ -1,17 +1,40 @@
-// LinearSystem: the sparse substitution solver under the layout engine.
-// Equalities over numbered variables are added one at a time; each one that
-// is new solves one still-free variable, kept as an expression of the free
-// ones, and that variable is substituted into every earlier solution that
-// used it. A row already implied is reported as such, a row that cannot hold
-// together with the earlier ones as a contradiction; neither changes the
-// system. Free variables read as 0. Single-threaded; owns its data.
+// LayoutSolver: the incremental simplex tableau under the layout engine, in
+// the Cassowary manner. Rows are linear relations over numbered variables,
+// each required or held at a priority:
+//
+// - A required equality carries a dummy variable fixed at 0 (its marker);
+//   an inequality carries a slack variable >= 0 (its marker); a non-required
+//   row carries error variables >= 0 (two for an equality, one for an
+//   inequality) that measure how far it is missed.
+// - The objective is lexicographic: one level per priority, each the sum of
+//   that priority's errors, and a level is only ever traded for levels above
+//   it. A higher priority is never given up for any amount of a lower one,
+//   whatever the number of rows or the size of the coordinates.
+// - A row is solved for one of its variables (a caller variable if it has
+//   one, else its own marker or error when that keeps every row feasible,
+//   else through an artificial variable minimised first). A required row
+//   that cannot hold together with the required rows already added is
+//   refused and leaves the tableau as it was.
+// - The primal simplex restores the optimum after a row is added or
+//   removed; the dual simplex restores it after a constant changed. Both
+//   choose their pivots by the smallest-index rule, which cannot cycle.
+//
+// Every public call but setConstant() leaves the tableau feasible and
+// optimal, or marks it failed() (constant changes that made the required
+// rows contradictory, or a pivot limit reached on numerically hopeless
+// input): the caller then builds a new solver. Variables that no row fixes
+// read as 0.
+// Single-threaded; owns its data.
 #ifndef PLATFORM_UIKIT_LAYOUT_SOLVER_H_
 #define PLATFORM_UIKIT_LAYOUT_SOLVER_H_
 
 #include <cstddef>
-#include <optional>
+#include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
+
+#include "platform/uikit/layout_constraint.h"
 
 namespace uikit {
 
@@ -25,27 +48,125 @@ struct LinearExpression {
   void addScaled(const LinearExpression& other, double factor);
 };
 
-class LinearSystem {
+class LayoutSolver {
  public:
-  enum class AddResult { added, implied, contradiction };
+  // Rows at this priority or above are required.
+  static constexpr float kRequired = 1000;
 
-  explicit LinearSystem(int variableCount);
+  LayoutSolver();
 
-  // Adds `expression == 0`.
-  AddResult addEquality(const LinearExpression& expression);
-  bool isSolved(int variable) const { return solved_[variable].has_value(); }
-  // The variable's value with every free variable at 0.
+  // Makes room for this many more symbols (three per row at most, besides
+  // the variables) and rows.
+  void reserve(std::size_t symbols, std::size_t rows);
+  // A new caller variable, unrestricted in sign.
+  int newVariable();
+  // Frees a variable that no row mentions any more.
+  void freeVariable(int variable);
+
+  // Adds `expression (relation) 0` at `priority` and re-optimises. Returns
+  // the row's handle, or -1 for a required row that cannot hold with the
+  // required rows already added (the tableau is then unchanged).
+  int add(const LinearExpression& expression, NSLayoutRelation relation, float priority);
+  void remove(int row);
+  // Gives the row's expression the constant `constant`. Constants are
+  // changed together: the tableau is made optimal again by reoptimize(),
+  // which add() and remove() call first.
+  void setConstant(int row, double constant);
+  void reoptimize();
+
+  bool failed() const { return failed_; }
   double value(int variable) const;
-  // The expression with every solved variable replaced by its solution.
-  LinearExpression substituted(const LinearExpression& expression) const;
+  // Whether the variable's value is fixed by the rows (it is basic). A
+  // variable that is not is free and reads 0.
+  bool isDetermined(int variable) const { return rowOf_[variable] >= 0; }
 
  private:
-  std::vector<std::optional<LinearExpression>> solved_;
-  // For each free variable, the solved variables whose solution uses it
-  // (may name some that no longer do).
-  std::vector<std::vector<int>> users_;
-  mutable std::vector<double> scratch_;
-  mutable std::vector<int> touched_;
+  enum class Kind : std::uint8_t { unused, variable, slack, error, dummy, artificial };
+
+  struct Term {
+    int symbol;
+    double coefficient;
+  };
+  // basic = constant + sum(coefficient * symbol), terms sorted by symbol.
+  struct Row {
+    int basic = -1;
+    double constant = 0;
+    std::vector<Term> terms;
+  };
+  // One priority's part of the objective: a coefficient per symbol.
+  struct Level {
+    float priority;
+    std::vector<double> coefficient;
+  };
+  struct Handle {
+    int marker = -1;
+    int other = -1;
+    // The marker's coefficient in the row as first written.
+    double markerSign = 1;
+    float priority = kRequired;
+    double constant = 0;
+  };
+
+  static double coefficientOf(const std::vector<Term>& terms, int symbol);
+  int newSymbol(Kind kind);
+  void releaseSymbol(int symbol);
+  bool restricted(int symbol) const {
+    return kind_[symbol] != Kind::variable && kind_[symbol] != Kind::unused;
+  }
+  bool pivotable(int symbol) const {
+    return kind_[symbol] == Kind::slack || kind_[symbol] == Kind::error;
+  }
+  int levelFor(float priority);
+
+  // The expression with every basic variable replaced by its row.
+  Row expand(const LinearExpression& expression);
+  // terms += factor * other, both sorted.
+  void addScaled(std::vector<Term>& terms, std::span<const Term> other, double factor);
+  int chooseSubject(const Row& row, const Handle& handle) const;
+  // Makes `row` (solved for `basic`) a row of the tableau.
+  int insertRow(Row row);
+  void dropRow(int index);
+  void solveFor(Row& row, int symbol);
+  void substitute(int symbol, const Row& expression);
+  void mergeInto(int index, const Row& expression, double factor, int skip);
+  void pivot(int entering, int index);
+  bool addWithArtificial(Row row, const Handle& handle);
+  void markCandidate(int symbol);
+  void markInfeasible(int index);
+  int lexSign(int symbol, std::size_t levels) const;
+  int chooseEntering(std::size_t levels);
+  int chooseLeaving(int entering) const;
+  int markerLeavingRow(int marker) const;
+  void eraseSymbol(int symbol);
+  void optimize(std::size_t levels);
+  void dualOptimize();
+  // Feasible (dual simplex), then optimal (primal simplex).
+  void restore();
+  bool spend();
+
+  std::vector<Kind> kind_;
+  std::vector<int> rowOf_;
+  // For each symbol, the rows whose terms name it.
+  std::vector<std::vector<int>> column_;
+  std::vector<int> freeSymbols_;
+  std::vector<Row> rows_;
+  std::vector<int> freeRows_;
+  // levels_[0] is the artificial objective, used only while a row is added
+  // through an artificial variable; the others by descending priority.
+  std::vector<Level> levels_;
+  std::vector<int> artificialTouched_;
+  // Symbols whose objective coefficients changed since they were last seen
+  // to be non-negative; the rest are known to be.
+  std::vector<int> candidates_;
+  std::vector<char> isCandidate_;
+  std::vector<int> infeasible_;
+  std::vector<char> isInfeasible_;
+  std::vector<Handle> handles_;
+  std::vector<int> freeHandles_;
+  std::vector<Term> merged_;
+  std::int64_t budget_ = 0;
+  bool pending_ = false;  // constants changed since the last optimum
+  bool failed_ = false;
 };
 
 }  // namespace uikit

@@ -34,6 +34,11 @@ CGRect boundingBox(const CGPoint (&corners)[4]) {
   return CGRect(x0, y0, x1 - x0, y1 - y0);
 }
 
+std::uint64_t nextLayoutId() {
+  static std::uint64_t id = 0;
+  return ++id;
+}
+
 int axisIndex(UILayoutConstraintAxis axis) {
   return axis == UILayoutConstraintAxis::horizontal ? 0 : 1;
 }
@@ -44,7 +49,7 @@ std::shared_ptr<UIView> UIView::create(const CGRect& frame) {
   return std::shared_ptr<UIView>(new UIView(frame));
 }
 
-UIView::UIView(const CGRect& frame) : layer_(CALayer::create()) {
+UIView::UIView(const CGRect& frame) : layer_(CALayer::create()), layoutId_(nextLayoutId()) {
   layer_->owner_ = this;
   layer_->setFrame(frame);
 }
@@ -141,6 +146,7 @@ void UIView::insertSubview(const std::shared_ptr<UIView>& view, std::size_t inde
   view->removeFromSuperview();
   attachSubview(view, index);
   view->superview_ = shared();
+  if (!view->layoutRoot_) view->layoutEngine_.reset();  // its new root lays it out
   view->refreshTraits(traits_);
   view->markLayoutPending();
   didAddSubview(*view);
@@ -345,6 +351,7 @@ void UIView::setNeedsUpdateConstraints() {
 void UIView::setLayoutRoot(bool root) {
   if (root == layoutRoot_) return;
   layoutRoot_ = root;
+  if (!isLayoutRoot()) layoutEngine_.reset();
   needsLayout_ = true;
   markLayoutPending();
   if (auto parent = superview()) parent->setNeedsLayout();

@@ -44,6 +44,7 @@
 namespace uikit {
 
 class CGContext;
+class LayoutEngine;
 class UITouch;
 using UITouchSet = std::set<std::shared_ptr<UITouch>>;
 
@@ -307,10 +308,13 @@ class UIView : public LayoutItem {
   bool inLayoutPass_ = false;
   bool placingSubviews_ = false;
 
-  // Scratch of the layout engine: the view's variable block in the pass
-  // numbered `layoutSerial_`.
+  // For the layout engine: a number no other view has; the view's slot in
+  // the pass numbered `layoutSerial_`; and, while this view is a layout
+  // root, the engine that keeps its tableau between passes.
+  const std::uint64_t layoutId_;
   std::uint64_t layoutSerial_ = 0;
   int layoutIndex_ = -1;
+  std::unique_ptr<LayoutEngine> layoutEngine_;
 
   std::optional<std::string> accessibilityLabel_;
   UIAccessibilityTraits accessibilityTraits_;
