@@ -1,6 +1,7 @@
 #include "platform/uikit/layout_engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <utility>
 
@@ -22,6 +23,15 @@ LayoutLogHook& logHook() {
 std::uint64_t nextSerial() {
   static std::uint64_t serial = 0;
   return ++serial;
+}
+
+// A priority as the solver takes it: 1 to 1000 (required); anything else,
+// not a number included, is brought into that range.
+float strength(UILayoutPriority priority) {
+  const float p = priority.rawValue;
+  return p >= UILayoutPriority::required.rawValue ? UILayoutPriority::required.rawValue
+         : p >= 1                                 ? p
+                                                  : 1;
 }
 
 // The part of an attribute's expression that comes from the item's insets.
@@ -269,7 +279,7 @@ void LayoutEngine::rowsOfView(std::size_t index, CGSize target, UILayoutPriority
   if (index == 0) {
     const float required = UILayoutPriority::required.rawValue;
     frameRows(slot, -1, {0, 0, target.width, target.height},
-              {required, required, horizontal.rawValue, vertical.rawValue});
+              {required, required, strength(horizontal), strength(vertical)});
     if (fitting_) {
       sizeRows(slot, sizes_[0], view);
     } else {
@@ -310,13 +320,13 @@ void LayoutEngine::sizeRows(ViewSlot& slot, CGSize size, const UIView& view) {
   const double values[2] = {size.width, size.height};
   for (int axis = 0; axis < 2; ++axis) {
     RowState(&rows)[2] = slot.size[axis];
-    if (values[axis] < 0) {
+    if (!(values[axis] >= 0 && std::isfinite(values[axis]))) {  // none
       discard(rows[0]);
       discard(rows[1]);
       continue;
     }
     const int variable = axis == 0 ? kWidth : kHeight;
-    const float priorities[2] = {view.hugging_[axis].rawValue, view.compression_[axis].rawValue};
+    const float priorities[2] = {strength(view.hugging_[axis]), strength(view.compression_[axis])};
     const NSLayoutRelation relations[2] = {NSLayoutRelation::lessThanOrEqual,
                                            NSLayoutRelation::greaterThanOrEqual};
     for (int which = 0; which < 2; ++which) {
@@ -341,9 +351,22 @@ void LayoutEngine::constraintRow(NSLayoutConstraint& constraint) {
   const int a = slotOfItem(first.get());
   const int b = hasSecond ? slotOfItem(second.get()) : -1;
   const bool sameShape = record.placed && record.first == a && record.second == b;
-  if (a < 0 || (hasSecond && b < 0)) {
+  const bool placed = a >= 0 && (!hasSecond || b >= 0);
+  double constant = 0;
+  if (placed) {
+    constant = attributeConstant(first->layoutInsets(), constraint.firstAttribute()) -
+               constraint.constant();
+    if (hasSecond) {
+      constant -= constraint.multiplier() *
+                  attributeConstant(second->layoutInsets(), constraint.secondAttribute());
+    }
+  }
+  const bool finite = std::isfinite(constant) && std::isfinite(constraint.multiplier());
+  if (!placed || !finite) {
     if ((inserted || record.placed) && !fitting_) {
-      logLayoutWarning("Constraint ignored: it names a view that this layout does not place: " +
+      logLayoutWarning(std::string("Constraint ignored: ") +
+                       (placed ? "its constant or multiplier is not a finite number: "
+                               : "it names a view that this layout does not place: ") +
                        constraint.description());
     }
     discard(record.row);
@@ -353,13 +376,7 @@ void LayoutEngine::constraintRow(NSLayoutConstraint& constraint) {
   record.placed = true;
   record.first = a;
   record.second = b;
-  double constant =
-      attributeConstant(first->layoutInsets(), constraint.firstAttribute()) - constraint.constant();
-  if (hasSecond) {
-    constant -= constraint.multiplier() *
-                attributeConstant(second->layoutInsets(), constraint.secondAttribute());
-  }
-  const float priority = constraint.priority().rawValue;
+  const float priority = strength(constraint.priority());
   if (!update(record.row, sameShape, priority, constant)) return;
   LinearExpression e;
   addAttributeTerms(slots_[a].variable, constraint.firstAttribute(), 1, e);

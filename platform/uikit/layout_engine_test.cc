@@ -349,6 +349,34 @@ TEST_F(LayoutEngineTest, HuggingCapsAndCompressionResistanceFloorsTheSize) {
   EXPECT_TRUE(log_.lines.empty()) << log_.lines.front();
 }
 
+// Numbers no layout can use never stop a pass: a constant that is not a
+// finite number leaves its constraint out (logged); priorities outside 1 to
+// 1000 count as the nearest end; an intrinsic size that is not a number
+// counts as none.
+TEST_F(LayoutEngineTest, OddNumbersAreLeftOutOrClamped) {
+  auto view = SizedView::create({std::nan(""), 10});
+  root_->addSubview(view);
+  auto broken = view->widthAnchor().constraintEqualToConstant(std::nan(""));
+  auto strong = view->widthAnchor().constraintEqualToConstant(80);
+  strong->setPriority(5000);
+  auto weak = view->widthAnchor().constraintEqualToConstant(60);
+  weak->setPriority(0);
+  auto odd = view->widthAnchor().constraintEqualToConstant(70);
+  odd->setPriority(std::nanf(""));
+  auto low = view->widthAnchor().constraintEqualToConstant(90);
+  low->setPriority(2);
+  NSLayoutConstraint::activate({view->leftAnchor().constraint(root_->leftAnchor()),
+                                view->topAnchor().constraint(root_->topAnchor()), broken, weak, odd,
+                                low, strong});
+  root_->layoutIfNeeded();
+  EXPECT_EQ(view->frame(), CGRect(0, 0, 80, 10));
+  ASSERT_EQ(log_.lines.size(), 1u);
+  EXPECT_THAT(log_.lines[0], HasSubstr("Constraint ignored: its constant or multiplier is not a"));
+  strong->setActive(false);
+  root_->layoutIfNeeded();
+  EXPECT_EQ(view->frame().width(), 90);  // 0 and not-a-number count as 1
+}
+
 // A conflict among required rows drops the later row in tree order, logged
 // on each pass that changes something while it stands; once it is gone no
 // bound that holds is reported.
