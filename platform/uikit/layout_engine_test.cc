@@ -736,6 +736,28 @@ TEST_F(LayoutEngineTest, RandomSatisfiableSystemsHoldEveryRow) {
   }
 }
 
+// Constants changed pass after pass leave no rounding behind: the frames
+// are those of a first pass with the same constants.
+TEST_F(LayoutEngineTest, ChangedConstantsLeaveNoRoundingBehind) {
+  std::vector<std::shared_ptr<NSLayoutConstraint>> gaps;
+  std::shared_ptr<UIView> previous;
+  for (int i = 0; i < 3; ++i) {
+    auto view = constrained(root_);
+    gaps.push_back(previous ? view->leadingAnchor().constraint(previous->trailingAnchor())
+                            : view->leadingAnchor().constraint(root_->leadingAnchor()));
+    NSLayoutConstraint::activate({gaps.back(), view->topAnchor().constraint(root_->topAnchor()),
+                                  view->widthAnchor().constraintEqualToConstant(31),
+                                  view->heightAnchor().constraintEqualToConstant(10)});
+    previous = view;
+  }
+  for (double gap : {0.1, 45.2, 1.0 / 3, 0.7, 8.0}) {
+    for (const auto& constraint : gaps) constraint->setConstant(gap);
+    root_->layoutIfNeeded();
+  }
+  EXPECT_EQ(previous->frame(), CGRect(8 + 39 + 39, 0, 31, 10));
+  EXPECT_TRUE(log_.lines.empty());
+}
+
 TEST_F(LayoutEngineTest, ChangingAConstantOrActivationRelaysOut) {
   auto view = constrained(root_);
   auto left = view->leadingAnchor().constraint(root_->leadingAnchor(), 10);

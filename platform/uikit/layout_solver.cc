@@ -67,6 +67,7 @@ int LayoutSolver::newSymbol(Kind kind) {
   rowOf_.push_back(-1);
   column_.emplace_back();
   isCandidate_.push_back(0);
+  markerOf_.push_back(-1);
   for (Level& level : levels_) level.coefficient.push_back(0);
   return symbol;
 }
@@ -90,6 +91,7 @@ void LayoutSolver::eraseSymbol(int symbol) {
   }
   column_[symbol].clear();
   for (Level& level : levels_) level.coefficient[symbol] = 0;
+  markerOf_[symbol] = -1;
   releaseSymbol(symbol);
 }
 
@@ -160,6 +162,7 @@ void LayoutSolver::reserve(std::size_t symbols, std::size_t rows) {
   grow(rowOf_, symbols);
   grow(column_, symbols);
   grow(isCandidate_, symbols);
+  grow(markerOf_, symbols);
   for (Level& level : levels_) grow(level.coefficient, symbols);
   rows += rows_.size();
   grow(rows_, rows);
@@ -378,6 +381,7 @@ int LayoutSolver::add(const LinearExpression& expression, NSLayoutRelation relat
     id = static_cast<int>(handles_.size());
     handles_.push_back(handle);
   }
+  markerOf_[handle.marker] = id;
   restore();
   return id;
 }
@@ -519,32 +523,46 @@ int LayoutSolver::markerLeavingRow(int marker) const {
 void LayoutSolver::setConstant(int id, double constant) {
   if (failed_) return;
   Handle& handle = handles_[id];
-  const double delta = constant - handle.constant;
-  if (delta == 0) return;
+  if (constant == handle.constant) return;
   handle.constant = constant;
   pending_ = true;
-  // The marker occurs in this row alone, so the new constant is the old
-  // row with the marker shifted by delta / sign.
-  const double shift = delta / handle.markerSign;
+  // The marker occurs in this row alone: the rows whose constants follow
+  // this one are those that name the marker, or solve for it.
   if (const int basic = rowOf_[handle.marker]; basic >= 0) {
-    rows_[basic].constant -= shift;
     markInfeasible(basic);
   } else {
-    for (int index : column_[handle.marker]) {
-      rows_[index].constant += coefficientOf(rows_[index].terms, handle.marker) * shift;
-      markInfeasible(index);
+    for (int index : column_[handle.marker]) markInfeasible(index);
+  }
+}
+
+double LayoutSolver::constantOf(const Row& row) const {
+  // With every parametric symbol at 0 the constants solve the rows as first
+  // written; they are linear in those rows' constants, and a row's marker
+  // carries its constant into every tableau row that names it (a shift of
+  // the marker by constant / sign is the same change). Summing afresh keeps
+  // changed constants from drifting by rounding pass after pass.
+  double constant = 0;
+  if (const int own = markerOf_[row.basic]; own >= 0) {
+    constant -= handles_[own].constant / handles_[own].markerSign;
+  }
+  for (const Term& t : row.terms) {
+    if (const int h = markerOf_[t.symbol]; h >= 0) {
+      constant += t.coefficient * handles_[h].constant / handles_[h].markerSign;
     }
   }
+  return constant;
 }
 
 void LayoutSolver::reoptimize() {
   if (failed_ || !pending_) return;
   pending_ = false;
-  // A row solved for a dummy is implied by the other required rows; when
-  // its constant moved off 0 they contradict each other.
   for (int index : infeasible_) {
-    const Row& row = rows_[index];
-    if (row.basic >= 0 && kind_[row.basic] == Kind::dummy && !nearZero(row.constant)) {
+    Row& row = rows_[index];
+    if (row.basic < 0) continue;
+    row.constant = constantOf(row);
+    // A row solved for a dummy is implied by the other required rows; when
+    // its constant moved off 0 they contradict each other.
+    if (kind_[row.basic] == Kind::dummy && !nearZero(row.constant)) {
       failed_ = true;
       return;
     }

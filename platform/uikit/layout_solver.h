@@ -137,6 +137,7 @@ class LayoutSolver {
   int chooseEntering(std::size_t levels);
   int chooseLeaving(int entering) const;
   int markerLeavingRow(int marker) const;
+  double constantOf(const Row& row) const;
   void eraseSymbol(int symbol);
   void optimize(std::size_t levels);
   void dualOptimize();
@@ -146,6 +147,8 @@ class LayoutSolver {
 
   std::vector<Kind> kind_;
   std::vector<int> rowOf_;
+  // For each symbol that is a row's marker, that row's handle.
+  std::vector<int> markerOf_;
   // For each symbol, the rows whose terms name it.
   std::vector<std::vector<int>> column_;
   std::vector<int> freeSymbols_;
