@@ -29,28 +29,6 @@ void LinearExpression::add(int variable, double coefficient) {
   }
 }
 
-void LinearExpression::addScaled(const LinearExpression& other, double factor) {
-  std::vector<std::pair<int, double>> merged;
-  merged.reserve(terms.size() + other.terms.size());
-  std::size_t i = 0, j = 0;
-  while (i < terms.size() || j < other.terms.size()) {
-    if (j == other.terms.size() || (i < terms.size() && terms[i].first < other.terms[j].first)) {
-      merged.push_back(terms[i++]);
-    } else if (i == terms.size() || other.terms[j].first < terms[i].first) {
-      const double c = other.terms[j].second * factor;
-      if (!nearZero(c)) merged.emplace_back(other.terms[j].first, c);
-      ++j;
-    } else {
-      const double c = terms[i].second + other.terms[j].second * factor;
-      if (!nearZero(c)) merged.emplace_back(terms[i].first, c);
-      ++i;
-      ++j;
-    }
-  }
-  terms = std::move(merged);
-  constant += other.constant * factor;
-}
-
 LayoutSolver::LayoutSolver() { levels_.push_back({std::numeric_limits<float>::infinity(), {}}); }
 
 // Symbols.

@@ -45,7 +45,6 @@ struct LinearExpression {
   double constant = 0;
 
   void add(int variable, double coefficient);
-  void addScaled(const LinearExpression& other, double factor);
 };
 
 class LayoutSolver {
@@ -65,7 +64,7 @@ class LayoutSolver {
 
   // Adds `expression (relation) 0` at `priority` and re-optimises. Returns
   // the row's handle, or -1 for a required row that cannot hold with the
-  // required rows already added (the tableau is then unchanged).
+  // required rows already added (the rows are then as they were).
   int add(const LinearExpression& expression, NSLayoutRelation relation, float priority);
   void remove(int row);
   // Gives the row's expression the constant `constant`. Constants are

@@ -7,7 +7,8 @@
 // Layout: constraints and intrinsic sizes are solved by the layout engine in
 // one pass per layout root (a view without a superview, or one marked with
 // setLayoutRoot(true) because its superview places it, as a stack view does
-// with its arranged views). layoutIfNeeded() on any view runs that pass when
+// with its arranged views; a root keeps the engine's tableau from pass to
+// pass). layoutIfNeeded() on any view runs that pass when
 // something asked for it: updateConstraints() bottom-up where requested, the
 // solve, then layoutSubviews() top-down on views that asked for layout or
 // changed size. Constraint changes made inside layoutSubviews() lead to
