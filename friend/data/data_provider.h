@@ -142,6 +142,22 @@ class DataProvider : public std::enable_shared_from_this<DataProvider> {
   // True exactly when `profile` is present and has this uuid.
   bool isMe(std::string_view uuid) const;
 
+  // ---- Reading the friend lists (the screens' one way into them) ----
+
+  // The number of sections; 0 without sections.
+  std::int64_t sectionCount() const;
+  // The rows of the list under `key` ("me", "favorites", "friends"), or of
+  // table section `section`; null when there is no such list. The pointer
+  // is good until the lists next change (a load, a pick).
+  const std::vector<PickerUserViewModel>* users(std::string_view key) const;
+  const std::vector<PickerUserViewModel>* usersInSection(std::int64_t section) const;
+  // The section's key; null outside the sections.
+  const std::string* sectionKey(std::int64_t section) const;
+  // The row at (section, row); null outside the lists.
+  const PickerUserViewModel* userAt(std::int64_t section, std::int64_t row) const;
+  // The number of picked friends.
+  std::size_t selectedCount() const { return selectedFriends ? selectedFriends->size() : 0; }
+
   // ---- Index bar ----
 
   // One "★" entry for the favourites section, then one entry per run of
