@@ -1,7 +1,29 @@
 // PickerApi: the picker object. One per process (shared()), made on first
 // use and never destroyed; it holds the pick-count limits that the picker's
-// parameter checks apply, and the four REST calls through which the data
-// provider loads a picker's data.
+// parameter checks apply, the picker entry points through which an app
+// opens a picker, and the four REST calls through which the data provider
+// loads a picker's data.
+//
+// Entry points (call them on the main thread; each returns at once and
+// reports through its completion, at most once):
+//   selectFriends()       several friends, full screen
+//   selectFriendsPopup()  several friends, a card over the app's screen
+//   selectFriend()        one friend, full screen
+//   selectFriendPopup()   one friend, as a card
+// The single-friend calls first set the app's object to single selection
+// (setSingle(): no strip, both counts 1), which stays so afterwards. Then
+// the parameters are checked: a rejection reaches the completion later on
+// the main queue as the client error BadParameter with the reason as its
+// message, and nothing is loaded or shown. Otherwise the picker loads the
+// user's friends on a private copy of the parameters; a failed load reaches
+// the completion with its error. A loaded picker is presented, animated, on
+// the top-most view controller on the main queue (the popup over the full
+// screen with a cross-dissolve), and the parameters are dumped to the log.
+// When there is no view controller to present on, or it refuses the
+// presentation, the completion gets the client error Unknown. From then on
+// the screen reports the picks, or the client error Cancelled "User
+// cancelled.", after it has been dismissed. A null parameter object counts
+// as one with every default; a null completion is allowed.
 //
 // Each call sends exactly one GET on the main API host (Urls::compose) with
 // logging on and reports exactly once, on the main queue where the SDK's
@@ -35,6 +57,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,14 +65,20 @@
 #include "friend/api/picker_chat_filter.h"
 #include "friend/api/picker_chat_member_info.h"
 #include "friend/api/picker_chats.h"
+#include "friend/api/picker_completion.h"
 #include "friend/api/picker_defaults.h"
 #include "friend/api/picker_friend_filter.h"
 #include "friend/api/picker_friend_order.h"
+#include "friend/api/picker_friend_request_params.h"
 #include "friend/api/picker_service_type_filter.h"
 #include "friend/api/picker_user_scope.h"
 #include "friend/api/picker_user_scope_group.h"
 #include "friend/api/picker_users.h"
 #include "platform/sdk/common/sdk_error.h"
+
+namespace uikit {
+class UIViewController;
+}
 
 namespace quoba::dudaruv {
 
@@ -74,6 +103,15 @@ class PickerApi {
   std::int64_t defaultMinPickableCount() const { return defaultMinPickableCount_; }  // 1
   std::int64_t defaultMaxPickableCount() const { return defaultMaxPickableCount_; }  // 30
 
+  void selectFriends(std::shared_ptr<PickerFriendRequestParams> params,
+                     FriendPickerCompletion completion) const;
+  void selectFriendsPopup(std::shared_ptr<PickerFriendRequestParams> params,
+                          FriendPickerCompletion completion) const;
+  void selectFriend(std::shared_ptr<PickerFriendRequestParams> params,
+                    FriendPickerCompletion completion) const;
+  void selectFriendPopup(std::shared_ptr<PickerFriendRequestParams> params,
+                         FriendPickerCompletion completion) const;
+
   void pickerFriendsForDudaruv(std::optional<PickerFriendOrder> friendOrder,
                                std::optional<PickerServiceTypeFilter> serviceTypeFilter,
                                std::optional<PickerFriendFilter> friendFilter,
@@ -95,6 +133,19 @@ class PickerApi {
 
   // The logging flag of every picker request.
   bool shouldLogging() const { return true; }
+
+  // The friend entry points' one road: single selection when asked, the
+  // check, the load, then the screen, its presentation and the dump.
+  void openFriendPicker(std::shared_ptr<PickerFriendRequestParams> params,
+                        FriendPickerCompletion completion, bool isPopupPicker,
+                        bool isSinglePicker) const;
+  // Presents a loaded picker, animated, on the top-most view controller on
+  // the main queue (full screen; over full screen with a cross-dissolve for
+  // a popup), and logs "picker present complete" when it is shown. Without
+  // a view controller to present on, or when it refuses, `notPresented`
+  // gets the client error Unknown instead.
+  static void presentPicker(std::shared_ptr<uikit::UIViewController> picker, bool isPopupPicker,
+                            std::function<void(Error)> notPresented);
 
   const std::int64_t minPickableCount_ = 1;
   const std::int64_t maxPickableCount_ = 100;

@@ -1,0 +1,157 @@
+// FriendPickerViewController: OK, close and select-all, the alert, and the
+// one outcome.
+#include <sstream>
+#include <utility>
+
+#include "friend/api/localized_format.h"
+#include "friend/api/picker_defaults.h"
+#include "friend/api/sdk_resource.h"
+#include "friend/screens/friend/friend_picker_view_controller.h"
+#include "friend/screens/friend/select_all_button_view.h"
+#include "platform/foundation/main_queue.h"
+#include "platform/sdk/common/sdk_log.h"
+#include "platform/uikit/alert_controller.h"
+#include "platform/uikit/animation.h"
+
+namespace quoba::dudaruv {
+
+namespace {
+
+// The alert's one button; a fixed text, not a strings-table key.
+constexpr char kAlertButtonTitle[] = "OK";
+
+// What the log shows of a result: the count and each user's id and uuid
+// (names and pictures stay out of the log).
+std::string describeSelectedUsers(const std::optional<SelectedUsers>& users) {
+  if (!users) return "nil";
+  std::ostringstream out;
+  out << "SelectedUsers(totalCount: " << users->totalCount << ", users: ";
+  if (!users->users) {
+    out << "nil";
+  } else {
+    out << '[';
+    for (std::size_t i = 0; i < users->users->size(); ++i) {
+      const SelectedUser& user = (*users->users)[i];
+      if (i > 0) out << ", ";
+      out << "(id: ";
+      if (user.id) {
+        out << *user.id;
+      } else {
+        out << "nil";
+      }
+      out << ", uuid: " << user.uuid << ')';
+    }
+    out << ']';
+  }
+  out << ')';
+  return out.str();
+}
+
+}  // namespace
+
+bool FriendPickerViewController::finish(std::optional<SelectedUsers> users, Error error,
+                                        bool animated, std::function<void()> log) {
+  if (ended_) return false;
+  ended_ = true;
+  // The completion leaves the screen now, so it runs once, after the
+  // dismissal, whether or not the screen still exists by then.
+  dismiss(animated, [completion = std::exchange(completion_, nullptr), users = std::move(users),
+                     error = std::move(error), log = std::move(log)] {
+    if (log) log();
+    if (completion) completion(users, error);
+  });
+  return true;
+}
+
+void FriendPickerViewController::closeButtonAction(uikit::UIControl* /*sender*/) {
+  Error cancelled = SdkError::clientFailed(ClientFailureReason::Cancelled, kCancelledMessage);
+  const std::string description = cancelled->describe();
+  const bool chatMember = isChatMemberSelectionType_;
+  finish(std::nullopt, std::move(cancelled), /*animated=*/true, [description, chatMember] {
+    if (chatMember) {
+      SdkLog::i(" back button clicked: " + description + "\n\n");
+    } else {
+      SdkLog::e(" error: " + description + "\n\n");
+    }
+  });
+}
+
+void FriendPickerViewController::okButtonAction(uikit::UIControl* /*sender*/) {
+  // While the consent check runs, OK has been answered already.
+  if (ended_ || checkingScopes_) return;
+  const auto picked = static_cast<std::int64_t>(dataProvider_->selectedCount());
+  const std::int64_t maximum = properties_->maxPickableCount().value_or(kDefaultMaxPickableCount);
+  const std::int64_t minimum = properties_->minPickableCount().value_or(kDefaultMinPickableCount);
+  if (maximum < picked) {
+    showAlert(std::nullopt, countMessage("max_pickable_count_message", maximum));
+    return;
+  }
+  if (picked < minimum) {
+    showAlert(std::nullopt, countMessage("min_pickable_count_message", minimum));
+    return;
+  }
+  SdkLog::i(std::string("displayAllProfile: ") +
+            (dataProvider_->isDisplayAllProfile() ? "true" : "false") + "\n\n");
+  checkingScopes_ = true;
+  const PickerUserScopeGroup group =
+      isChatMemberSelectionType_ ? PickerUserScopeGroup::ChatMember : PickerUserScopeGroup::Friend;
+  dataProvider_->selectedUsersByScope(
+      group, [weak = weakSelf()](std::optional<SelectedUsers> users, Error error) {
+        std::shared_ptr<FriendPickerViewController> screen = weak.lock();
+        // A reply for a screen that is gone or has ended reports nothing.
+        if (!screen || screen->ended_) return;
+        screen->checkingScopes_ = false;
+        if (error) {
+          const std::string message =
+              SdkResource::LocalizedString("user_scope_error_message").value_or("");
+          screen->showAlert(std::nullopt, message);
+          SdkLog::e("pickerUsersScopesForDudaruv error: " + message);
+          return;
+        }
+        const std::string description = describeSelectedUsers(users);
+        // The member list closes at once, so that the chat screen's own
+        // dismissal follows without a pause.
+        const bool animated = !screen->isChatMemberSelectionType_;
+        screen->finish(std::move(users), nullptr, animated,
+                       [description] { SdkLog::i(" SelectedUsers: " + description + "\n\n"); });
+      });
+}
+
+void FriendPickerViewController::selectAllButtonAction(uikit::UIControl* /*sender*/) {
+  if (!isChatMemberSelectionType_ || ended_) return;
+  const std::int64_t chipsBefore = selectedFriendCollectionView_->numberOfItems(0);
+  if (!isSelectedAll()) {
+    // Select-all applies no maximum; OK refuses until enough are unpicked.
+    selectAllButtonView_->selectAllButtonOn();
+    dataProvider_->deselectAllFriend();
+    dataProvider_->selectAllFriend();
+  } else {
+    dataProvider_->deselectAllFriend();
+    selectAllButtonView_->selectAllButtonOff();
+  }
+  refreshLineView();
+  syncStrip(chipsBefore, StripChange::other);
+  refreshSelectedFriendCollectionView();
+  uikit::performWithoutAnimation([this] { setPickedUserCount(); });
+  reloadTable();
+}
+
+void FriendPickerViewController::showAlert(std::optional<std::string> title,
+                                           std::optional<std::string> message) {
+  foundation::MainQueue::shared().async(
+      [weak = weakSelf(), title = std::move(title), message = std::move(message)] {
+        std::shared_ptr<FriendPickerViewController> screen = weak.lock();
+        if (!screen || screen->ended_) return;
+        auto alert =
+            uikit::UIAlertController::create(title, message, uikit::UIAlertControllerStyle::alert);
+        alert->addAction(uikit::UIAlertAction{.title = kAlertButtonTitle});
+        screen->present(alert, /*animated=*/false);
+      });
+}
+
+std::string FriendPickerViewController::countMessage(const char* key, std::int64_t count) {
+  // The strings table is data: only its number placeholder is filled.
+  return formatLocalized(SdkResource::LocalizedString(key).value_or(""), count);
+}
+
+}  // namespace quoba::dudaruv

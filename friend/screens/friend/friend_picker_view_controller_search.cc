@@ -1,0 +1,114 @@
+// FriendPickerViewController: search, scrolling and the index bar.
+#include <cstdint>
+#include <vector>
+
+#include "friend/data/search_index.h"
+#include "friend/data/search_query.h"
+#include "friend/screens/friend/friend_picker_view_controller.h"
+#include "friend/screens/friend/select_all_button_view.h"
+#include "platform/uikit/feedback_generator.h"
+
+namespace quoba::dudaruv {
+
+// ---- Search ----
+
+bool FriendPickerViewController::searchBarIsEmpty() const {
+  const std::optional<std::string>& text = friendSearchTextField_->text();
+  return !text || text->empty();
+}
+
+void FriendPickerViewController::textFieldDidBeginEditing(uikit::UITextField& /*textField*/) {
+  isSearching_ = true;
+  // A field that already holds text starts filtering now.
+  if (isFiltering()) {
+    refilter();
+    reloadTable();
+    refreshSelectAllButtonView();
+  }
+}
+
+bool FriendPickerViewController::textFieldShouldReturn(uikit::UITextField& textField) {
+  textField.resignFirstResponder();
+  return true;
+}
+
+void FriendPickerViewController::textFieldDidChange() {
+  refilter();
+  // Every change of the text reloads, also when filtering starts or stops,
+  // so the rows shown are always the rows a tap picks.
+  reloadTable();
+  refreshSelectAllButtonView();
+}
+
+void FriendPickerViewController::refilter() {
+  // The pool: the user's own row, then every friend ("favorites" holds
+  // copies of friends). The lists keep their rows while the screen is
+  // shown, so their search index is built once, at the first keystroke.
+  const std::vector<PickerUserViewModel>* me = dataProvider_->users(DataProvider::kMe);
+  const std::vector<PickerUserViewModel>* friends = dataProvider_->users(DataProvider::kFriends);
+  const std::size_t meCount = me ? me->size() : 0;
+  if (meCount + (friends ? friends->size() : 0) == 0) return;
+  if (!searchIndex_) {
+    searchIndex_.emplace();
+    searchIndex_->reserve(meCount + (friends ? friends->size() : 0));
+    for (const std::vector<PickerUserViewModel>* list : {me, friends}) {
+      if (!list) continue;
+      for (const PickerUserViewModel& row : *list) searchIndex_->add(row);
+    }
+  }
+  const std::vector<std::uint32_t> found =
+      searchIndex_->search(SearchQuery(friendSearchTextField_->text().value_or("")));
+  std::vector<PickerUserViewModel> rows;
+  rows.reserve(found.size());
+  for (std::uint32_t number : found) {
+    rows.push_back(number < meCount ? (*me)[number] : (*friends)[number - meCount]);
+  }
+  dataProvider_->filteredFriends = std::move(rows);
+}
+
+void FriendPickerViewController::refreshSelectAllButtonView() {
+  selectAllButtonView_->setHidden(!isChatMemberSelectionType_ || isFiltering());
+  updateSelecteAllButtonViewConstraint();
+}
+
+// ---- Scrolling ----
+
+void FriendPickerViewController::scrollViewWillBeginDragging(uikit::UIScrollView& /*scrollView*/) {
+  friendSearchTextField_->resignFirstResponder();
+}
+
+void FriendPickerViewController::scrollViewDidScroll(uikit::UIScrollView& scrollView) {
+  if (!scrollView.isDragging() || isFiltering() || !shouldShowIndexView()) return;
+  tableIndexView_->setContentOffset(scrollView.contentOffset().y);
+}
+
+bool FriendPickerViewController::shouldShowIndexView() const {
+  return properties_->enableIndex() != false && !properties_->friendOrder() &&
+         tableView_->contentSize().height > tableView_->frame().size.height;
+}
+
+// ---- Index bar ----
+
+void FriendPickerViewController::tableIndexView(TableIndexView& /*tableIndexView*/,
+                                                IndexTarget didChangeIndexData) {
+  // The bar jumps whenever it is shown; only a filtered list, whose
+  // positions are not the bar's, ignores it.
+  if (isFiltering()) return;
+  if (didChangeIndexData.key == TableIndexView::topIndex) {
+    tableView_->scrollRectToVisible(uikit::CGRect(0, 0, 1, 1), /*animated=*/false);
+  } else {
+    const std::int64_t section = didChangeIndexData.section;
+    const std::int64_t row = didChangeIndexData.row;
+    // A place the table does not have is no jump.
+    if (section < 0 || section >= tableView_->numberOfSections() || row < 0 ||
+        row >= tableView_->numberOfRows(section)) {
+      return;
+    }
+    tableView_->scrollToRow(uikit::IndexPath::forRow(row, section),
+                            uikit::UITableViewScrollPosition::top, /*animated=*/false);
+  }
+  uikit::UIImpactFeedbackGenerator(uikit::UIImpactFeedbackGenerator::FeedbackStyle::light)
+      .impactOccurred();
+}
+
+}  // namespace quoba::dudaruv
