@@ -1,9 +1,16 @@
 // UIAlertController: a titled message with buttons (actions), presented like
 // any controller (it keeps the presenter's view shown). Tapping an action
-// (simulateTapAction) dismisses the alert with animation and, once the
-// dismissal has finished, calls the action's handler with the action, as the
-// platform does. An alert takes one tap: later taps, and taps on an alert
-// that is not presented, do nothing.
+// (simulateTapAction, or a tap on its button) dismisses the alert with
+// animation and, once the dismissal has finished, calls the action's handler
+// with the action, as the platform does. An alert takes one tap: later taps,
+// and taps on an alert that is not presented, do nothing.
+//
+// Its view, built when first needed, is what the platform draws: the screen
+// dimmed, and in its middle a rounded box 270 pt wide with the title (bold
+// 17 pt) and the message (13 pt) centred and wrapped, a hairline, and one
+// button 44 pt high per action, titled in the system blue (bold for the
+// cancel style), one under the other. Light and dark looks follow the
+// appearance. Actions added after the view was built get no button.
 //
 // The alert owns its actions and their handlers. Main thread only.
 #ifndef PLATFORM_UIKIT_ALERT_CONTROLLER_H_
@@ -47,6 +54,9 @@ class UIAlertController : public UIViewController {
   // presented, or an action was already tapped.
   bool simulateTapAction(std::size_t index);
   bool simulateTapAction(const std::string& title);
+
+ protected:
+  void loadView() override;
 
  private:
   UIAlertController(std::optional<std::string> message, UIAlertControllerStyle preferredStyle);

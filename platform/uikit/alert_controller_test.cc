@@ -7,6 +7,8 @@
 
 #include "platform/foundation/main_queue.h"
 #include "platform/uikit/application.h"
+#include "platform/uikit/button.h"
+#include "platform/uikit/label.h"
 #include "platform/uikit/window.h"
 
 namespace uikit {
@@ -83,6 +85,34 @@ TEST_F(UIAlertControllerTest, TapsThatFindNoActionOrNoPresentationDoNothing) {
   MainQueue::shared().advance(Duration(300));
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(root_->presentedViewController(), nullptr);
+}
+
+TEST_F(UIAlertControllerTest, ItsViewShowsTheTextsAndAButtonPerActionThatATapPresses) {
+  std::vector<std::string> log;
+  auto alert = presentedAlert(&log);
+  MainQueue::shared().advance(Duration(300));
+  const std::shared_ptr<UIView>& box = alert->view()->subviews().at(0);
+  // Centred on the screen, 270 wide: the message, then a hairline and a
+  // 44-point button per action.
+  EXPECT_EQ(box->frame().size.width, 270);
+  EXPECT_EQ(box->frame().origin.x, (window_->bounds().size.width - 270) / 2);
+  std::vector<std::string> texts;
+  std::vector<std::shared_ptr<UIButton>> buttons;
+  for (const auto& child : box->subviews()) {
+    if (auto label = std::dynamic_pointer_cast<UILabel>(child)) texts.push_back(*label->text());
+    if (auto button = std::dynamic_pointer_cast<UIButton>(child)) {
+      texts.push_back(*button->titleLabel()->text());
+      EXPECT_EQ(button->frame().size.height, 44);
+      buttons.push_back(button);
+    }
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"Too many", "Cancel", "OK"}));
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_EQ(box->frame().size.height, buttons[1]->frame().origin.y + 44);
+
+  EXPECT_TRUE(buttons[1]->simulateTap());
+  MainQueue::shared().advance(Duration(300));
+  EXPECT_EQ(log, std::vector<std::string>{"OK gone"});
 }
 
 }  // namespace
