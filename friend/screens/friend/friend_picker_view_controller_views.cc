@@ -141,6 +141,9 @@ void FriendPickerViewController::buildSearchBar(const std::optional<uikit::UICol
     clear->setTintColor(SdkResource::UIColor("pelto_gray200a"));
   }
   field->setFont(uikit::UIFont::systemFont(isPopupPicker_ ? 13 : 15));
+  // The kit's text colour, which follows the appearance as the platform's
+  // default text colour does.
+  field->setTextColor(SdkResource::UIColor("pelto_gray900s"));
   field->setBorderStyle(uikit::UITextBorderStyle::none);
   field->layer()->setCornerRadius(kSearchFieldCornerRadius);
   field->setClipsToBounds(true);
