@@ -5,7 +5,9 @@
 // phase, and makes one real request, printing the decoded reply. It also
 // draws a few of the picker's views into PNG files (demo_pictures.h), among
 // them profile badges and friend picker rows whose pictures it loads from
-// that server (demo_profile_pictures.h, row_pictures.h).
+// that server (demo_profile_pictures.h, row_pictures.h), and the friend
+// picker itself, opened as a partner app opens it and driven as a user
+// would (picker_pictures.h).
 //
 //   dudaruv-demo [--output-dir DIR]
 //
@@ -28,6 +30,7 @@
 #include "common/properties.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_profile_pictures.h"
+#include "demo/picker_pictures.h"
 #include "demo/row_pictures.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/main_queue.h"
@@ -164,15 +167,17 @@ int main(int argc, char** argv) {
   const auto profilePictures = dudaruv_demo::writeProfilePictures(output->string(), server);
   std::vector<std::string> rowPictures;
   const bool rowsDrawn = dudaruv_demo::writeRowPictures(output->string(), server, rowPictures);
+  std::vector<std::string> pickerPictures;
+  const bool pickersDrawn = dudaruv_demo::writePickerPictures(output->string(), pickerPictures);
   server.stop();
 
   const auto pictures = dudaruv_demo::writeDemoPictures(output->string());
-  if (!pictures || !profilePictures || !rowsDrawn) {
+  if (!pictures || !profilePictures || !rowsDrawn || !pickersDrawn) {
     std::cerr << "demo: could not draw the pictures\n";
     return 1;
   }
   for (const auto* list : std::initializer_list<const std::vector<std::string>*>{
-           &*pictures, &*profilePictures, &rowPictures}) {
+           &*pictures, &*profilePictures, &rowPictures, &pickerPictures}) {
     for (const std::string& path : *list) std::cout << "wrote " << path << "\n";
   }
   return status;
