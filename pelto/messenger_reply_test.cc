@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "pelto/messenger_server_fixture.h"
 #include "pelto/pelto_chats_api.h"
 #include "pelto/pelto_friends_api.h"
 #include "pelto/pelto_messages_api.h"
 #include "platform/sdk/common/quoba_sdk.h"
 #include "testing/fake_http_transport.h"
+#include "testing/pelto_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

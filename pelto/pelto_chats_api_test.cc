@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pelto/messenger_server_fixture.h"
+#include "testing/pelto_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "platform/foundation/json.h"
 #include "platform/sdk/template/text_template.h"
-#include "sharo/sharo_test_support.h"
+#include "testing/sharo_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "platform/foundation/main_queue.h"
 #include "sharo/dudaruv_sharo.h"
-#include "sharo/sharo_test_support.h"
+#include "testing/sharo_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

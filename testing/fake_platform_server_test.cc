@@ -14,7 +14,7 @@
 #include "platform/sdk/common/api.h"
 #include "platform/sdk/common/quoba_sdk.h"
 #include "platform/sdk/common/urls.h"
-#include "testing/platform_fixtures.h"
+#include "testing/platform_server_test_support.h"
 
 namespace quoba::testing {
 namespace {
@@ -28,17 +28,8 @@ struct Outcome {
   Error error;
 };
 
-class FakePlatformServerTest : public ::testing::Test {
+class FakePlatformServerTest : public PlatformServerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.start());
-    installPlatformRoutes(server_, credentials_);
-    QuobaSDK::shared().initSDK(credentials_.appKey, Hosts(server_.host()));
-    QuobaSDK::shared().setTransport(nullptr);  // the real libcurl transport
-    TokenManager::manager().setToken(OAuthToken{.accessToken = credentials_.accessToken});
-  }
-  void TearDown() override { TokenManager::manager().deleteToken(); }
-
   // Runs the main queue until the request's one completion has arrived.
   Outcome await(const std::function<void(ResponseDataCompletion)>& start) {
     std::optional<Outcome> outcome;
@@ -61,9 +52,6 @@ class FakePlatformServerTest : public ::testing::Test {
                         SessionType::Api, ApiType::QApi, true, std::move(done));
     });
   }
-
-  FakeCredentials credentials_;
-  FakePlatformServer server_;
 };
 
 TEST_F(FakePlatformServerTest, GetSendsPercentEncodedQueryAndDecodesTheReply) {

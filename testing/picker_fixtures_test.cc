@@ -15,6 +15,7 @@
 #include "platform/sdk/common/quoba_sdk.h"
 #include "platform/sdk/common/urls.h"
 #include "testing/picture_fixtures.h"
+#include "testing/platform_server_test_support.h"
 
 namespace quoba::testing {
 namespace {
@@ -40,15 +41,8 @@ std::vector<std::int64_t> idsOf(const Json& elements) {
   return ids;
 }
 
-class PickerRoutesTest : public ::testing::Test {
+class PickerRoutesTest : public PlatformServerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.start());
-    installPickerRoutes(server_, credentials_);
-    QuobaSDK::shared().initSDK(credentials_.appKey, Hosts(server_.host()));
-    QuobaSDK::shared().setTransport(nullptr);  // the real libcurl transport
-  }
-
   Reply get(const std::string& path, const Json& parameters, const std::string& authorization) {
     std::optional<Reply> reply;
     API::responseData(HttpMethod::GET, Urls::compose(path), parameters,
@@ -71,9 +65,6 @@ class PickerRoutesTest : public ::testing::Test {
   Reply getAsApp(const std::string& path, const Json& parameters) {
     return get(path, parameters, "QuobaAK " + credentials_.appKey);
   }
-
-  FakeCredentials credentials_;
-  FakePlatformServer server_;
 };
 
 TEST_F(PickerRoutesTest, FriendFiltersAndLimitApplyOnTheServer) {

@@ -14,7 +14,7 @@
 #include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/quoba_sdk.h"
 #include "testing/await_completion.h"
-#include "testing/fake_platform_server.h"
+#include "testing/platform_server_test_support.h"
 #include "testing/user_fixtures.h"
 
 namespace quoba::dudaruv {
@@ -22,8 +22,6 @@ namespace {
 
 using foundation::Json;
 using foundation::MainQueue;
-using quoba::testing::FakeCredentials;
-using quoba::testing::FakePlatformServer;
 using quoba::testing::Fields;
 using quoba::testing::kFixtureGuardianToken;
 using quoba::testing::kFixtureUserId;
@@ -101,34 +99,11 @@ void expectClientError(const Error& error, ClientFailureReason reason, const std
   EXPECT_EQ(error->getClientError()->first, reason) << context;
 }
 
-class UserApiForDudaruvTest : public ::testing::Test {
+class UserApiForDudaruvTest : public quoba::testing::PlatformServerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.start());
-    quoba::testing::installUserRoutes(server_, credentials_);
-    QuobaSDK::shared().initSDK(credentials_.appKey, Hosts(server_.host()));
-    QuobaSDK::shared().setTransport(nullptr);  // the real libcurl transport
-    TokenManager::manager().setToken(OAuthToken{.accessToken = credentials_.accessToken});
-  }
-  void TearDown() override {
-    TokenManager::manager().deleteToken();
-    AuthController::shared().setAuthenticationSession({});
-  }
-
-  // The one request the server received.
-  ReceivedRequest onlyRequest() {
-    auto received = server_.received();
-    EXPECT_EQ(received.size(), 1u);
-    server_.clearReceived();
-    return received.empty() ? ReceivedRequest{} : received.front();
-  }
-
   void expectBearer(const ReceivedRequest& request) {
     EXPECT_EQ(request.header("authorization"), "Bearer " + credentials_.accessToken);
   }
-
-  FakeCredentials credentials_;
-  FakePlatformServer server_;
 };
 
 TEST_F(UserApiForDudaruvTest, MeSendsSecureResourceAlwaysAndDecodesTheUser) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "friend/data/data_provider.h"
-#include "friend/data/data_provider_test_support.h"
+#include "testing/data_provider_test_support.h"
 #include "testing/log_capture.h"
 
 namespace quoba::dudaruv {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "friend/data/data_provider.h"
-#include "friend/data/data_provider_test_support.h"
 #include "friend/data/hangul.h"
+#include "testing/data_provider_test_support.h"
 #include "testing/picture_fixtures.h"
 
 namespace quoba::dudaruv {

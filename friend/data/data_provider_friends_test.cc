@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "friend/data/data_provider.h"
-#include "friend/data/data_provider_test_support.h"
 #include "friend/data/friend_order.h"
 #include "platform/foundation/locale.h"
 #include "platform/foundation/unicode.h"
+#include "testing/data_provider_test_support.h"
 #include "testing/fake_platform_server.h"
 #include "testing/picker_fixtures.h"
 

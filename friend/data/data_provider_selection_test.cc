@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "friend/data/data_provider.h"
-#include "friend/data/data_provider_test_support.h"
+#include "testing/data_provider_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

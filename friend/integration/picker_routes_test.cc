@@ -19,14 +19,13 @@
 #include "testing/await_completion.h"
 #include "testing/picker_fixtures.h"
 #include "testing/picture_fixtures.h"
+#include "testing/platform_server_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {
 
 using foundation::Json;
 using quoba::testing::awaitCompletion;
-using quoba::testing::FakeCredentials;
-using quoba::testing::FakePlatformServer;
 using quoba::testing::Fields;
 using quoba::testing::Outcome;
 using quoba::testing::ReceivedRequest;
@@ -51,25 +50,8 @@ Fields sortedQuery(const ReceivedRequest& request) {
   return query;
 }
 
-class PickerRoutesTest : public ::testing::Test {
+class PickerRoutesTest : public quoba::testing::PlatformServerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.start());
-    quoba::testing::installPickerRoutes(server_, credentials_);
-    QuobaSDK::shared().initSDK(credentials_.appKey, Hosts(server_.host()));
-    QuobaSDK::shared().setTransport(nullptr);  // the real libcurl transport
-    TokenManager::manager().setToken(OAuthToken{.accessToken = credentials_.accessToken});
-  }
-  void TearDown() override { TokenManager::manager().deleteToken(); }
-
-  // The one request the server received since the last call.
-  ReceivedRequest onlyRequest() {
-    std::vector<ReceivedRequest> received = server_.received();
-    server_.clearReceived();
-    EXPECT_EQ(received.size(), 1u);
-    return received.empty() ? ReceivedRequest{} : received.front();
-  }
-
   void expectUserRequest(const ReceivedRequest& request, const std::string& path,
                          const Fields& query) {
     EXPECT_EQ(request.method, "GET");
@@ -106,9 +88,6 @@ class PickerRoutesTest : public ::testing::Test {
       PickerApi::shared().pickerUsersScopesForDudaruv(group, ids, std::move(done));
     });
   }
-
-  FakeCredentials credentials_;
-  FakePlatformServer server_;
 };
 
 TEST_F(PickerRoutesTest, FriendsSendEveryParameterAndDecodeTheFixture) {

@@ -12,32 +12,19 @@
 #include "platform/sdk/common/quoba_sdk.h"
 #include "testing/await_completion.h"
 #include "testing/picker_fixtures.h"
+#include "testing/platform_server_test_support.h"
 
 namespace quoba {
 namespace {
 
 using quoba::testing::awaitCompletion;
-using quoba::testing::FakeCredentials;
-using quoba::testing::FakePlatformServer;
 using quoba::testing::Fields;
 using quoba::testing::FixtureUserScopes;
 using quoba::testing::Outcome;
 using quoba::testing::ServerReply;
 
-class UserApiTest : public ::testing::Test {
+class UserApiTest : public quoba::testing::PlatformServerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.start());
-    quoba::testing::installPickerRoutes(server_, credentials_);
-    QuobaSDK::shared().initSDK(credentials_.appKey, Hosts(server_.host()));
-    QuobaSDK::shared().setTransport(nullptr);
-    TokenManager::manager().setToken(OAuthToken{.accessToken = credentials_.accessToken});
-  }
-  void TearDown() override {
-    TokenManager::manager().deleteToken();
-    AuthController::shared().setAuthenticationSession(nullptr);
-  }
-
   Outcome<ScopeInfo> scopes(std::vector<std::string> names) {
     return awaitCompletion<ScopeInfo>(
         [&](ScopeInfoCompletion done) { UserApi::shared().scopes(names, std::move(done)); });
@@ -48,9 +35,6 @@ class UserApiTest : public ::testing::Test {
       UserApi::shared().loginWithQuobaAccount(names, nonce, std::move(done));
     });
   }
-
-  FakeCredentials credentials_;
-  FakePlatformServer server_;
 };
 
 TEST_F(UserApiTest, ScopesSendsTheNamesAsJsonAndDecodesTheConsents) {

@@ -1,29 +1,26 @@
-// Test support for the data provider's tests: a fixture that serves the
-// picker routes from the fake platform server on 127.0.0.1 (real libcurl,
-// the signed-in fixture user, user-interface language "ko"), helpers that
-// run a provider call until its completion has run, and row builders.
-// For test binaries only.
-#ifndef FRIEND_DATA_DATA_PROVIDER_TEST_SUPPORT_H_
-#define FRIEND_DATA_DATA_PROVIDER_TEST_SUPPORT_H_
+// Test support for the picker data provider's tests: a fixture on
+// PlatformServerTest (the fake platform server on 127.0.0.1, real libcurl,
+// the signed-in fixture user) with the user-interface language "ko",
+// helpers that run a provider call until its completion has run, and row
+// builders. Main thread only. For test binaries only (uses GoogleTest).
+#ifndef TESTING_DATA_PROVIDER_TEST_SUPPORT_H_
+#define TESTING_DATA_PROVIDER_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "friend/data/data_provider.h"
 #include "friend/data/search_key.h"
-#include "platform/foundation/locale.h"
 #include "platform/foundation/main_queue.h"
-#include "platform/sdk/auth/auth_controller.h"
-#include "platform/sdk/auth/token_manager.h"
-#include "platform/sdk/common/quoba_sdk.h"
 #include "testing/await_completion.h"
 #include "testing/picker_fixtures.h"
+#include "testing/platform_server_test_support.h"
 
 namespace quoba::dudaruv::testing {
 
@@ -37,21 +34,9 @@ struct TabOutcome {
   int calls = 0;
 };
 
-class ProviderServerTest : public ::testing::Test {
+class ProviderServerTest : public quoba::testing::PlatformServerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.start());
-    quoba::testing::installPickerRoutes(server_, credentials_);
-    QuobaSDK::shared().initSDK(credentials_.appKey, Hosts(server_.host()));
-    QuobaSDK::shared().setTransport(nullptr);
-    TokenManager::manager().setToken(OAuthToken{.accessToken = credentials_.accessToken});
-    foundation::Locale::setPreferredLanguagesForTesting(std::vector<std::string>{"ko"});
-  }
-  void TearDown() override {
-    TokenManager::manager().deleteToken();
-    AuthController::shared().setAuthenticationSession(nullptr);
-    foundation::Locale::setPreferredLanguagesForTesting(std::nullopt);
-  }
+  ProviderServerTest() : PlatformServerTest({"ko"}) {}
 
   static Outcome<UsersBySection> loadFriends(DataProvider& provider) {
     return quoba::testing::awaitCompletion<UsersBySection>(
@@ -93,9 +78,6 @@ class ProviderServerTest : public ::testing::Test {
     server_.clearReceived();
     return paths;
   }
-
-  quoba::testing::FakeCredentials credentials_;
-  quoba::testing::FakePlatformServer server_;
 };
 
 inline std::vector<std::string> uuidsOf(const std::vector<PickerUserViewModel>& rows) {
@@ -135,4 +117,4 @@ inline PickerUserViewModel userRow(std::string uuid, std::optional<std::string> 
 
 }  // namespace quoba::dudaruv::testing
 
-#endif  // FRIEND_DATA_DATA_PROVIDER_TEST_SUPPORT_H_
+#endif  // TESTING_DATA_PROVIDER_TEST_SUPPORT_H_

@@ -1,12 +1,11 @@
-// Test support for the partner sharing calls: the fake platform server with
-// the sharing routes, the SDK pointed at it through the real libcurl
-// transport, a SharoApi that records (and can replace) its reply
+// Test support for the partner sharing calls: PlatformServerTest (the fake
+// platform server, the SDK pointed at it through the real libcurl
+// transport), a SharoApi that records (and can replace) its reply
 // transformation, and a helper that runs the main queue until a call's one
-// completion has arrived. Main thread only.
-#ifndef SHARO_SHARO_TEST_SUPPORT_H_
-#define SHARO_SHARO_TEST_SUPPORT_H_
-
-#include <gtest/gtest.h>
+// completion has arrived. Main thread only. For test binaries only (uses
+// GoogleTest).
+#ifndef TESTING_SHARO_TEST_SUPPORT_H_
+#define TESTING_SHARO_TEST_SUPPORT_H_
 
 #include <functional>
 #include <map>
@@ -16,12 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/foundation/main_queue.h"
-#include "platform/sdk/common/quoba_sdk.h"
 #include "platform/sdk/sharo/sharo_api.h"
 #include "testing/await_completion.h"
-#include "testing/fake_platform_server.h"
-#include "testing/platform_fixtures.h"
+#include "testing/platform_server_test_support.h"
 #include "testing/sharo_fixtures.h"
 
 namespace quoba::dudaruv {
@@ -58,24 +54,10 @@ class RecordingSharoApi : public SharoApi {
   std::optional<std::pair<std::optional<SharoResult>, Error>> replacement;
 };
 
-class SharoServerTest : public ::testing::Test {
+class SharoServerTest : public testing::PlatformServerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.start());
-    testing::installSharoRoutes(server_, credentials_);
-    QuobaSDK::shared().initSDK(credentials_.appKey, Hosts(server_.host()));
-    QuobaSDK::shared().setTransport(nullptr);  // the real libcurl transport
-  }
-
   SharoOutcome await(const std::function<void(SharoResultCompletion)>& start) {
     return testing::awaitCompletion<SharoResult>(start);
-  }
-
-  // The one request the server received.
-  testing::ReceivedRequest onlyRequest() const {
-    auto received = server_.received();
-    EXPECT_EQ(received.size(), 1u);
-    return received.empty() ? testing::ReceivedRequest{} : received.front();
   }
 
   // The form fields of `request` as a map (their order is not part of the
@@ -84,11 +66,9 @@ class SharoServerTest : public ::testing::Test {
     return TextMap(request.form.begin(), request.form.end());
   }
 
-  testing::FakeCredentials credentials_;
-  testing::FakePlatformServer server_;
   std::shared_ptr<RecordingSharoApi> api_ = std::make_shared<RecordingSharoApi>();
 };
 
 }  // namespace quoba::dudaruv
 
-#endif  // SHARO_SHARO_TEST_SUPPORT_H_
+#endif  // TESTING_SHARO_TEST_SUPPORT_H_
