@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
+
+#include "platform/uikit/pango_text_measurer.h"
 
 namespace uikit {
 namespace {
@@ -104,14 +107,22 @@ TEST(TextMeasurerTest, EdgeCasesAreSettledBeforeMeasuring) {
   EXPECT_EQ(measurer.measure("a\nb", font, kInf, -1).lineCount, 2);
 }
 
-TEST(TextMeasurerTest, CurrentDefaultsToTheFakeAndCanBeReplaced) {
+// A program that installs no measurer measures with the pinned fonts; the
+// test main pins the fake before every test.
+TEST(TextMeasurerTest, ProgramsMeasureWithThePinnedFontsAndTestsWithTheFake) {
   EXPECT_NE(dynamic_cast<const FakeTextMeasurer*>(TextMeasurer::current().get()), nullptr);
   auto mine = std::make_shared<FakeTextMeasurer>();
   TextMeasurer::setCurrent(mine);
   EXPECT_EQ(TextMeasurer::current(), mine);
+
   TextMeasurer::setCurrent(nullptr);
-  EXPECT_NE(TextMeasurer::current(), nullptr);
-  EXPECT_NE(TextMeasurer::current(), mine);
+  const std::shared_ptr<const TextMeasurer> program = TextMeasurer::current();
+  EXPECT_NE(dynamic_cast<const PangoTextMeasurer*>(program.get()), nullptr);
+  EXPECT_EQ(TextMeasurer::current(), program);
+  const UIFont font = UIFont::systemFont(10);
+  EXPECT_EQ(program->measure("Hello 한국", font),
+            PangoTextMeasurer::create()->measure("Hello 한국", font));
+  EXPECT_NE(program->measure("Hello 한국", font), mine->measure("Hello 한국", font));
 }
 
 }  // namespace

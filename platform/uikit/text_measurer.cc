@@ -1,11 +1,13 @@
 #include "platform/uikit/text_measurer.h"
 
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <utility>
 
 #include "platform/foundation/utf8.h"
 #include "platform/uikit/fake_text_measurer.h"
+#include "platform/uikit/pango_text_measurer.h"
 
 namespace uikit {
 namespace {
@@ -29,6 +31,17 @@ std::mutex& currentMutex() {
 std::shared_ptr<const TextMeasurer>& currentSlot() {
   static auto* const slot = new std::shared_ptr<const TextMeasurer>();
   return *slot;
+}
+
+// The pinned-font measurer; the fake one, with a note, when the fonts are
+// missing, so a program without them still lays out instead of failing.
+std::shared_ptr<const TextMeasurer> defaultMeasurer() {
+  if (std::shared_ptr<const TextMeasurer> pango = PangoTextMeasurer::create()) return pango;
+  std::fprintf(stderr,
+               "uikit: the pinned fonts %s and %s could not be loaded; text is measured with "
+               "fixed metrics\n",
+               PangoTextMeasurer::kRegularFontPath, PangoTextMeasurer::kBoldFontPath);
+  return std::make_shared<FakeTextMeasurer>();
 }
 
 }  // namespace
@@ -65,7 +78,7 @@ TextMeasurement TextMeasurer::measure(std::string_view text, const UIFont& font,
 std::shared_ptr<const TextMeasurer> TextMeasurer::current() {
   std::lock_guard<std::mutex> lock(currentMutex());
   std::shared_ptr<const TextMeasurer>& slot = currentSlot();
-  if (slot == nullptr) slot = std::make_shared<FakeTextMeasurer>();
+  if (slot == nullptr) slot = defaultMeasurer();
   return slot;
 }
 

@@ -61,8 +61,11 @@ class TextMeasurer {
                           NSLineBreakMode lineBreakMode = NSLineBreakMode::byWordWrapping) const;
 
   // The process-wide measurer. Until setCurrent() installs another, it is a
-  // FakeTextMeasurer, so unit tests measure deterministically; the demo and
-  // anything that draws text for people installs a PangoTextMeasurer.
+  // PangoTextMeasurer with the pinned fonts, made on first use, so a program
+  // lays out with the metrics its text is drawn with. Only when the pinned
+  // fonts cannot be loaded is it a FakeTextMeasurer (with a note on the
+  // standard error). Tests pin a FakeTextMeasurer (the test main does so
+  // before every test), so they measure deterministically.
   static std::shared_ptr<const TextMeasurer> current();
   // A null measurer restores the default.
   static void setCurrent(std::shared_ptr<const TextMeasurer> measurer);

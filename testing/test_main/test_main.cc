@@ -1,15 +1,19 @@
 // Main of every test binary. Each binary gets a private user-defaults file,
-// and every test starts with the main queue on an empty virtual clock at 0
-// and English as the preferred language.
+// and every test starts with the main queue on an empty virtual clock at 0,
+// English as the preferred language and the fake text measurer, whose
+// metrics do not depend on fonts (programs measure with the pinned fonts).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/locale.h"
 #include "platform/foundation/main_queue.h"
+#include "platform/uikit/fake_text_measurer.h"
+#include "platform/uikit/text_measurer.h"
 
 // Fontconfig's process-wide default configuration, which Pango loads on a
 // thread of its own when text is first measured or drawn, is never freed; it
@@ -24,6 +28,7 @@ class ResetProcessState : public ::testing::EmptyTestEventListener {
     // Texts looked up by language do not depend on the machine's locale.
     foundation::Locale::setPreferredLanguagesForTesting(std::vector<std::string>{"en"});
     foundation::Locale::setCurrentForTesting(std::string("en"));
+    uikit::TextMeasurer::setCurrent(std::make_shared<uikit::FakeTextMeasurer>());
   }
 };
 
