@@ -62,7 +62,7 @@ TEST(MessengerEnumsTest, ReadingFromTextIsExact) {
 
 TEST(MessengerEnumsTest, JsonFormIsTheRawText) {
   EXPECT_EQ(readJson<FriendType>(Json("vinsa")), FriendType::Vinsa);
-  EXPECT_FALSE(readJson<FriendType>(Json("kakao")));
+  EXPECT_FALSE(readJson<FriendType>(Json("zorbit")));
   EXPECT_FALSE(readJson<FriendType>(Json(1)));
   EXPECT_EQ(readJson<FriendFilter>(Json("none")), FriendFilter::None);
   EXPECT_EQ(

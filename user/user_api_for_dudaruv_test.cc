@@ -172,7 +172,7 @@ TEST_F(UserApiForDudaruvTest, SignupSendsPropertiesAsJsonObjectText) {
   EXPECT_TRUE(request.form.empty());
   expectBearer(request);
 
-  const std::map<std::string, std::string> properties = {{"nickname", "라이언"}, {"a&b", "c=d+e"}};
+  const std::map<std::string, std::string> properties = {{"nickname", "모래곰"}, {"a&b", "c=d+e"}};
   auto withProperties = signup(properties);
   ASSERT_FALSE(withProperties.error) << withProperties.error->describe();
   EXPECT_EQ(withProperties.value, kFixtureUserId);

@@ -201,7 +201,7 @@ TEST(PickerUserViewModelTest, ACustomRuleReplacesAllOthers) {
 TEST(PickerChatViewModelTest, CopiesAChatRecord) {
   PickerChat record;
   record.id = 42;
-  record.title = "Team 카톡방";
+  record.title = "Team 수다방";
   record.imageUrl = foundation::URL::parse("https://img.example/c.png");
   record.memberCount = 5;
   record.displayMemberImages =
@@ -210,13 +210,13 @@ TEST(PickerChatViewModelTest, CopiesAChatRecord) {
   record.titleSource = "members";
   const auto row = PickerChatViewModel::fromPickerChat(record);
   EXPECT_EQ(row.id, 42);
-  EXPECT_EQ(row.title, "Team 카톡방");
+  EXPECT_EQ(row.title, "Team 수다방");
   EXPECT_EQ(text(row.imageUrl), "https://img.example/c.png");
   EXPECT_EQ(row.memberCount, 5);
   EXPECT_EQ(texts(row.displayMemberImages), std::vector<std::string>{"https://img.example/a.png"});
   EXPECT_EQ(row.chatType, PickerChatType::open);
   EXPECT_FALSE(row.selected);
-  EXPECT_EQ(row.chatTitleChosung, "team ㅋㅌㅂ");
+  EXPECT_EQ(row.chatTitleChosung, "team ㅅㄷㅂ");
 
   record.title.reset();
   EXPECT_EQ(PickerChatViewModel::fromPickerChat(record).chatTitleChosung, "");

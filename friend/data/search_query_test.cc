@@ -56,20 +56,20 @@ TEST(SearchQueryTest, MatchesRowsByTheirStoredKeys) {
   user.profileNickname = "Kim 민수";
   user.profileNicknameChosung = searchKey(user.profileNickname);
   PickerChatViewModel chat;
-  chat.title = "카톡 Room";
+  chat.title = "수다 Room";
   chat.chatTitleChosung = searchKey(chat.title);
   EXPECT_TRUE(SearchQuery("KIM ㅁ").matches(user));
   EXPECT_TRUE(SearchQuery("민수").matches(user));
-  EXPECT_TRUE(SearchQuery("ㅋㅌ r").matches(chat));
-  EXPECT_TRUE(SearchQuery("카").matches(chat));
-  EXPECT_FALSE(SearchQuery("ㅋㄹ").matches(chat));
+  EXPECT_TRUE(SearchQuery("ㅅㄷ r").matches(chat));
+  EXPECT_TRUE(SearchQuery("수").matches(chat));
+  EXPECT_FALSE(SearchQuery("ㅅㄹ").matches(chat));
 
   // An index of the same rows numbers them in the order they were added.
   using Rows = std::vector<std::uint32_t>;
   SearchIndex index;
   index.add(chat);
   index.add(user);
-  EXPECT_EQ(index.search(SearchQuery("ㅋㅌ r")), Rows{0});
+  EXPECT_EQ(index.search(SearchQuery("ㅅㄷ r")), Rows{0});
   EXPECT_EQ(index.search(SearchQuery("민수")), Rows{1});
   EXPECT_EQ(index.search(SearchQuery("m")), (Rows{0, 1}));
 }

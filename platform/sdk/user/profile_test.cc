@@ -14,16 +14,16 @@ std::optional<Profile> decode(const std::string& body) {
 }
 
 TEST(ProfileTest, DecodesSnakeCaseKeysAndEncodesBack) {
-  auto profile = decode(R"({"nickname":"라이언","thumbnail_image_url":"https://i.example/t.png",
+  auto profile = decode(R"({"nickname":"모래곰","thumbnail_image_url":"https://i.example/t.png",
                             "profile_image_url":"https://i.example/p.png","is_default_image":false,
                             "is_default_nickname":true,"unknown":[1]})");
   ASSERT_TRUE(profile);
-  EXPECT_EQ(profile->nickname, "라이언");
+  EXPECT_EQ(profile->nickname, "모래곰");
   ASSERT_TRUE(profile->thumbnailImageUrl);
   EXPECT_EQ(profile->thumbnailImageUrl->absoluteString(), "https://i.example/t.png");
   EXPECT_EQ(profile->isDefaultImage, false);
   EXPECT_EQ(profile->isDefaultNickname, true);
-  EXPECT_EQ(encodeRecord(*profile), Json::parse(R"({"nickname":"라이언",
+  EXPECT_EQ(encodeRecord(*profile), Json::parse(R"({"nickname":"모래곰",
       "thumbnailImageUrl":"https://i.example/t.png","profileImageUrl":"https://i.example/p.png",
       "isDefaultImage":false,"isDefaultNickname":true})"));
 }
