@@ -4,14 +4,12 @@
 #define PLATFORM_FOUNDATION_JSON_H_
 
 #include <nlohmann/json.hpp>
-#include <string>
+
+#include "platform/foundation/data.h"
 
 namespace foundation {
 
 using Json = nlohmann::json;
-
-// Raw bytes of a reply body or a file.
-using Data = std::string;
 
 }  // namespace foundation
 

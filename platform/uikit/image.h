@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/json.h"
+#include "platform/foundation/data.h"
 #include "platform/uikit/color.h"
 #include "platform/uikit/geometry.h"
 
@@ -39,7 +39,9 @@ class UIImage {
   // format, a damaged or truncated file, or a scale that is not positive.
   static std::optional<UIImage> decode(const foundation::Data& bytes, double scale = 1);
   // A PNG or JPEG file; the scale comes from an "@2x" or "@3x" suffix of the
-  // file's base name ("icon@2x.png"), else 1.
+  // file's base name ("icon@2x.png"), else 1. A file larger than kMaxBytes
+  // is refused before any of it is read; a smaller one takes only its own
+  // size in memory.
   static std::optional<UIImage> contentsOfFile(const std::string& path);
   // An image of `size` points filled with `color` (resolved for the light
   // appearance when dynamic). Each side is at least one and at most 4096

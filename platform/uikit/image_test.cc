@@ -231,6 +231,25 @@ TEST_F(UIImageFileTest, ScaleComesFromTheFileName) {
   EXPECT_FALSE(UIImage::contentsOfFile(write("broken.png", png.substr(0, 20))));
 }
 
+TEST_F(UIImageFileTest, FilesAreReadUpToTheInputCap) {
+  // A picture padded with zeros after its end (a sparse file, so no disk is
+  // used): bytes after the end of a PNG are ignored, so only the file's size
+  // decides.
+  const foundation::Data png = encodePng(2, 2, PNG_FORMAT_RGBA, kTwoByTwo.data());
+  const std::pair<std::uintmax_t, bool> cases[] = {
+      {png.size(), true}, {UIImage::kMaxBytes, true}, {UIImage::kMaxBytes + 1, false}};
+  for (const auto& [size, readable] : cases) {
+    SCOPED_TRACE(size);
+    const std::string path = write("padded.png", png);
+    std::filesystem::resize_file(path, size);
+    const std::optional<UIImage> image = UIImage::contentsOfFile(path);
+    ASSERT_EQ(image.has_value(), readable);
+    if (image) {
+      EXPECT_EQ(image->pixelWidth(), 2);
+    }
+  }
+}
+
 TEST(UIImageTest, FilledImagesAndRenderingMode) {
   const UIColor dynamic = UIColor::dynamic(UIColor::rgb255(250, 198, 0), UIColor::black());
   const UIImage image = UIImage::filled(dynamic, {3, 2}, 2);
