@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "friend/api/sdk_resource.h"
-#include "friend/ui/layout_checked_test.h"
 #include "platform/uikit/describe.h"
 #include "platform/uikit/device.h"
+#include "testing/view_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

@@ -14,13 +14,10 @@
 #include "friend/ui/quoba_image_cache.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/foundation/url_session.h"
-#include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/api.h"
-#include "platform/sdk/common/quoba_sdk.h"
 #include "platform/sdk/common/urls.h"
-#include "testing/fake_platform_server.h"
 #include "testing/picture_fixtures.h"
-#include "testing/platform_fixtures.h"
+#include "testing/platform_server_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -33,10 +30,10 @@ struct Delivery {
   int calls = 0;
 };
 
-class ImageCacheTest : public ::testing::Test {
+class ImageCacheTest : public testing::PlatformServerTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(server_.start());
+    PlatformServerTest::SetUp();
     testing::installPictureRoutes(server_, slowGate_);
     foundation::URLSession::setShared(nullptr);
     ImageMemCache::shared().removeAllImages();
@@ -45,6 +42,7 @@ class ImageCacheTest : public ::testing::Test {
     slowGate_->open();
     foundation::URLSession::setShared(nullptr);
     ImageMemCache::shared().removeAllImages();
+    PlatformServerTest::TearDown();
   }
 
   URL served(const std::string& path) { return *URL::parse(testing::pictureUrl(server_, path)); }
@@ -74,7 +72,6 @@ class ImageCacheTest : public ::testing::Test {
     return out;
   }
 
-  testing::FakePlatformServer server_;
   std::shared_ptr<testing::ReplyGate> slowGate_ = std::make_shared<testing::ReplyGate>();
 };
 
@@ -163,22 +160,14 @@ TEST_F(ImageCacheTest, MemoryHitIsDeliveredLaterOnMainWithoutADownload) {
 }
 
 TEST_F(ImageCacheTest, PictureRequestsCarryNoneOfTheKitsHeaders) {
-  const testing::FakeCredentials credentials;
-  testing::installPlatformRoutes(server_, credentials);
-  testing::installPictureRoutes(server_, slowGate_);
-  QuobaSDK::shared().initSDK(credentials.appKey, Hosts(server_.host()));
-  QuobaSDK::shared().setTransport(nullptr);
-  TokenManager::manager().setToken(OAuthToken{.accessToken = credentials.accessToken});
-
   // An SDK request first, so the kit's credentials are in use.
   bool answered = false;
   API::responseData(HttpMethod::GET, Urls::compose("/v2/user/scopes/sdk"),
                     foundation::Json{{"scope_group", "friend"}, {"target_ids", "[1001]"}},
-                    Headers{{"Authorization", "QuobaAK " + credentials.appKey}}, SessionType::Api,
+                    Headers{{"Authorization", "QuobaAK " + credentials_.appKey}}, SessionType::Api,
                     ApiType::QApi, false, [&](auto, auto, Error) { answered = true; });
   ASSERT_TRUE(MainQueue::shared().runUntil([&] { return answered; }));
   ASSERT_TRUE(load(served("/p/1001.png")).image);
-  TokenManager::manager().deleteToken();
 
   std::set<std::string> sdkHeaders;
   for (const auto& request : server_.received()) {

@@ -9,8 +9,8 @@
 
 #include "friend/api/sdk_resource.h"
 #include "friend/data/hangul.h"
-#include "friend/ui/layout_checked_test.h"
 #include "platform/uikit/describe.h"
+#include "testing/view_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

@@ -11,11 +11,11 @@
 
 #include "friend/api/sdk_resource.h"
 #include "friend/data/hangul.h"
-#include "friend/ui/picture_test_support.h"
 #include "friend/ui/quoba_image_cache.h"
 #include "friend/ui/squircle.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/uikit/layer.h"
+#include "testing/picture_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

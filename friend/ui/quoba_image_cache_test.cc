@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "friend/ui/image_cache.h"
-#include "friend/ui/picture_test_support.h"
 #include "platform/foundation/main_queue.h"
+#include "testing/picture_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "friend/api/sdk_resource.h"
-#include "friend/ui/layout_checked_test.h"
 #include "friend/ui/section_footer_view.h"
 #include "friend/ui/section_header_view.h"
 #include "platform/uikit/describe.h"
 #include "platform/uikit/font.h"
+#include "testing/view_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

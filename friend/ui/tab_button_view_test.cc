@@ -9,9 +9,9 @@
 
 #include "friend/api/sdk_resource.h"
 #include "friend/ui/button_background.h"
-#include "friend/ui/layout_checked_test.h"
 #include "platform/uikit/describe.h"
 #include "platform/uikit/font.h"
+#include "testing/view_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "friend/api/sdk_resource.h"
-#include "friend/ui/layout_checked_test.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/uikit/application.h"
 #include "platform/uikit/describe.h"
@@ -17,6 +16,7 @@
 #include "platform/uikit/label.h"
 #include "platform/uikit/screen.h"
 #include "platform/uikit/touch.h"
+#include "testing/view_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

@@ -10,12 +10,12 @@
 
 #include "friend/api/disable_select_option.h"
 #include "friend/api/sdk_resource.h"
-#include "friend/screens/friend/rows_test_support.h"
-#include "friend/ui/picture_test_support.h"
 #include "friend/ui/squircle.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/uikit/font.h"
 #include "platform/uikit/layer.h"
+#include "testing/picker_rows_test_support.h"
+#include "testing/picture_test_support.h"
 #include "testing/test_main/golden_file.h"
 
 namespace quoba::dudaruv {

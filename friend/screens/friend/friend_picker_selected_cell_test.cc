@@ -10,12 +10,12 @@
 
 #include "friend/api/sdk_resource.h"
 #include "friend/screens/friend/friend_popup_picker_selected_cell.h"
-#include "friend/ui/picture_test_support.h"
 #include "friend/ui/squircle.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/uikit/describe.h"
 #include "platform/uikit/font.h"
 #include "platform/uikit/layer.h"
+#include "testing/picture_test_support.h"
 #include "testing/test_main/golden_file.h"
 
 namespace quoba::dudaruv {

@@ -9,10 +9,10 @@
 
 #include "friend/api/sdk_resource.h"
 #include "friend/data/hangul.h"
-#include "friend/screens/friend/rows_test_support.h"
-#include "friend/ui/layout_checked_test.h"
 #include "platform/foundation/locale.h"
+#include "testing/picker_rows_test_support.h"
 #include "testing/test_main/golden_file.h"
+#include "testing/view_test_support.h"
 
 namespace quoba::dudaruv {
 namespace {

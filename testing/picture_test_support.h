@@ -1,9 +1,10 @@
-// Test support for the picture-loading tests of this folder: a fixture that
-// makes a FakeURLSession the shared session and starts and ends every test
-// with an empty memory cache and the main screen's defaults (and fails on
-// layout warnings), plus the fixture pictures as bytes and decoded images.
-#ifndef FRIEND_UI_PICTURE_TEST_SUPPORT_H_
-#define FRIEND_UI_PICTURE_TEST_SUPPORT_H_
+// Test support for the picture-loading tests of the picker views: a fixture
+// that makes a FakeURLSession the shared session and starts and ends every
+// test with an empty memory cache and the main screen's defaults (and fails
+// on layout warnings), plus the fixture pictures as bytes and decoded
+// images. Main thread only. For test binaries only (uses GoogleTest).
+#ifndef TESTING_PICTURE_TEST_SUPPORT_H_
+#define TESTING_PICTURE_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <string>
 
 #include "friend/ui/image_mem_cache.h"
-#include "friend/ui/layout_checked_test.h"
 #include "platform/foundation/url.h"
 #include "platform/foundation/url_session.h"
 #include "platform/uikit/image.h"
@@ -19,6 +19,7 @@
 #include "platform/uikit/screen.h"
 #include "testing/fake_url_session.h"
 #include "testing/picture_fixtures.h"
+#include "testing/view_test_support.h"
 
 namespace quoba::dudaruv {
 
@@ -65,4 +66,4 @@ class FakeSessionTest : public LayoutCheckedTest {
 
 }  // namespace quoba::dudaruv
 
-#endif  // FRIEND_UI_PICTURE_TEST_SUPPORT_H_
+#endif  // TESTING_PICTURE_TEST_SUPPORT_H_

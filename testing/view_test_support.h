@@ -1,9 +1,10 @@
 // LayoutCheckedTest: a test fixture for views that fails the test when its
 // layout passes log a warning (an unsatisfiable, ambiguous or unsettled
 // layout). It captures the layout log for the test's duration and restores
-// the previous hook afterwards. Main thread only; for the folder's tests.
-#ifndef FRIEND_UI_LAYOUT_CHECKED_TEST_H_
-#define FRIEND_UI_LAYOUT_CHECKED_TEST_H_
+// the previous hook afterwards. Main thread only. For test binaries only
+// (uses GoogleTest).
+#ifndef TESTING_VIEW_TEST_SUPPORT_H_
+#define TESTING_VIEW_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -32,4 +33,4 @@ class LayoutCheckedTest : public ::testing::Test {
 
 }  // namespace quoba::dudaruv
 
-#endif  // FRIEND_UI_LAYOUT_CHECKED_TEST_H_
+#endif  // TESTING_VIEW_TEST_SUPPORT_H_

@@ -1,9 +1,10 @@
-// Test support for the row tests of this folder: what a select mark shows
-// in words, and a row's golden dump (its describe() tree and the mark).
+// Test support for the picker rows' tests: what a select mark shows in
+// words, and a row's golden dump (its describe() tree and the mark).
 // describe() does not tell the three mark images apart, so the dump names
-// the mark's image and tint in a last line.
-#ifndef FRIEND_SCREENS_FRIEND_ROWS_TEST_SUPPORT_H_
-#define FRIEND_SCREENS_FRIEND_ROWS_TEST_SUPPORT_H_
+// the mark's image and tint in a last line. Main thread only; for test
+// binaries only.
+#ifndef TESTING_PICKER_ROWS_TEST_SUPPORT_H_
+#define TESTING_PICKER_ROWS_TEST_SUPPORT_H_
 
 #include <string>
 
@@ -41,4 +42,4 @@ inline std::string rowDump(const uikit::UIView& view, const uikit::UIImageView& 
 
 }  // namespace quoba::dudaruv
 
-#endif  // FRIEND_SCREENS_FRIEND_ROWS_TEST_SUPPORT_H_
+#endif  // TESTING_PICKER_ROWS_TEST_SUPPORT_H_
