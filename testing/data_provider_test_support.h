@@ -36,7 +36,7 @@ struct TabOutcome {
 
 class ProviderServerTest : public quoba::testing::PlatformServerTest {
  protected:
-  ProviderServerTest() : PlatformServerTest({"ko"}) {}
+  ProviderServerTest() : WithPlatformServer({"ko"}) {}
 
   static Outcome<UsersBySection> loadFriends(DataProvider& provider) {
     return quoba::testing::awaitCompletion<UsersBySection>(

@@ -10,6 +10,10 @@
 // fixture is destroyed. The test main resets the language and the main
 // queue's virtual clock before every test.
 //
+// WithPlatformServer<Base> is the same set-up on top of another fixture
+// (LayoutCheckedTest, say): Base's SetUp() runs first and its TearDown()
+// last. PlatformServerTest is WithPlatformServer<::testing::Test>.
+//
 // A test replaces a route's reply with answer() or server_.route(), and
 // reads what the server received with onlyRequest() or server_.received().
 // Main thread only. For test binaries only (uses GoogleTest).
@@ -31,13 +35,15 @@
 
 namespace quoba::testing {
 
-class PlatformServerTest : public ::testing::Test {
+template <class Base>
+class WithPlatformServer : public Base {
  protected:
   // `languages`: the preferred languages while the test runs.
-  explicit PlatformServerTest(std::vector<std::string> languages = {"en"})
+  explicit WithPlatformServer(std::vector<std::string> languages = {"en"})
       : languages_(std::move(languages)) {}
 
   void SetUp() override {
+    Base::SetUp();
     ASSERT_TRUE(server_.start()) << "no loopback port could be bound";
     installPlatformRoutes(server_, credentials_);
     QuobaSDK::shared().initSDK(credentials_.appKey, Hosts(server_.host()));
@@ -49,6 +55,7 @@ class PlatformServerTest : public ::testing::Test {
   void TearDown() override {
     TokenManager::manager().deleteToken();
     AuthController::shared().setAuthenticationSession(nullptr);
+    Base::TearDown();
   }
 
   // The one request the server received since the last onlyRequest() or
@@ -72,6 +79,8 @@ class PlatformServerTest : public ::testing::Test {
  private:
   std::vector<std::string> languages_;
 };
+
+using PlatformServerTest = WithPlatformServer<::testing::Test>;
 
 }  // namespace quoba::testing
 

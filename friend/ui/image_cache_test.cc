@@ -33,7 +33,7 @@ struct Delivery {
 class ImageCacheTest : public testing::PlatformServerTest {
  protected:
   void SetUp() override {
-    PlatformServerTest::SetUp();
+    WithPlatformServer::SetUp();
     testing::installPictureRoutes(server_, slowGate_);
     foundation::URLSession::setShared(nullptr);
     ImageMemCache::shared().removeAllImages();
@@ -42,7 +42,7 @@ class ImageCacheTest : public testing::PlatformServerTest {
     slowGate_->open();
     foundation::URLSession::setShared(nullptr);
     ImageMemCache::shared().removeAllImages();
-    PlatformServerTest::TearDown();
+    WithPlatformServer::TearDown();
   }
 
   URL served(const std::string& path) { return *URL::parse(testing::pictureUrl(server_, path)); }

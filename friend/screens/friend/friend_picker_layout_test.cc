@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "friend/screens/friend/friend_picker_test_support.h"
+#include "testing/friend_picker_test_support.h"
 #include "testing/picker_fixtures.h"
 #include "testing/test_main/golden_file.h"
 

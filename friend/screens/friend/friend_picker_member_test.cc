@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "friend/screens/friend/friend_picker_test_support.h"
 #include "friend/screens/friend/select_all_button_view.h"
 #include "platform/uikit/touch.h"
 #include "testing/await_completion.h"
+#include "testing/friend_picker_test_support.h"
 #include "testing/log_capture.h"
 #include "testing/test_main/golden_file.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "friend/screens/friend/friend_picker_test_support.h"
 #include "friend/ui/section_header_view.h"
 #include "platform/uikit/touch.h"
+#include "testing/friend_picker_test_support.h"
 #include "testing/test_main/golden_file.h"
 
 namespace quoba::dudaruv {

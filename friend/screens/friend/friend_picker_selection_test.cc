@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "friend/api/sdk_resource.h"
-#include "friend/screens/friend/friend_picker_test_support.h"
+#include "testing/friend_picker_test_support.h"
 #include "testing/test_main/golden_file.h"
 
 namespace quoba::dudaruv {

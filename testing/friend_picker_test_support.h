@@ -1,14 +1,15 @@
 // Test support for the friend picker screen's tests: a fixture that runs
-// the picker the way a partner app does. The fake platform server serves
-// the picker and picture routes on 127.0.0.1 (real libcurl for the loads,
-// the consent check and the pictures); a key window with a plain root
-// controller on a notched phone in portrait is what the picker is presented
-// on. Tests open the picker through one of the four entry points, drive it
-// with taps, typing, drags and index-bar touches, move the main queue's
-// virtual clock past animations, and read the outcome the app's completion
-// received. Layout warnings fail the test. For test binaries only.
-#ifndef FRIEND_SCREENS_FRIEND_FRIEND_PICKER_TEST_SUPPORT_H_
-#define FRIEND_SCREENS_FRIEND_FRIEND_PICKER_TEST_SUPPORT_H_
+// the picker the way a partner app does. The fake platform server
+// (WithPlatformServer) serves the picker and picture routes on 127.0.0.1
+// (real libcurl for the loads, the consent check and the pictures); a key
+// window with a plain root controller on a notched phone in portrait is
+// what the picker is presented on. Tests open the picker through one of the
+// four entry points, drive it with taps, typing, drags and index-bar
+// touches, move the main queue's virtual clock past animations, and read the
+// outcome the app's completion received. Layout warnings fail the test. For
+// test binaries only.
+#ifndef TESTING_FRIEND_PICKER_TEST_SUPPORT_H_
+#define TESTING_FRIEND_PICKER_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,8 @@
 #include "friend/screens/friend/friend_picker_selected_base_cell.h"
 #include "friend/screens/friend/friend_picker_view_controller.h"
 #include "friend/ui/image_mem_cache.h"
-#include "friend/ui/layout_checked_test.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/foundation/url_session.h"
-#include "platform/sdk/auth/token_manager.h"
-#include "platform/sdk/common/quoba_sdk.h"
 #include "platform/uikit/alert_controller.h"
 #include "platform/uikit/application.h"
 #include "platform/uikit/describe.h"
@@ -35,8 +33,8 @@
 #include "platform/uikit/feedback_generator.h"
 #include "platform/uikit/screen.h"
 #include "platform/uikit/window.h"
-#include "testing/fake_platform_server.h"
-#include "testing/platform_fixtures.h"
+#include "testing/platform_server_test_support.h"
+#include "testing/view_test_support.h"
 
 namespace quoba::dudaruv::testing {
 
@@ -72,15 +70,11 @@ struct PickerOutcome {
 inline constexpr uikit::UIEdgeInsets kPortraitSafeArea{47, 0, 34, 0};
 inline constexpr uikit::UIEdgeInsets kLandscapeSafeArea{0, 47, 21, 47};
 
-class FriendPickerTest : public LayoutCheckedTest {
+class FriendPickerTest : public quoba::testing::WithPlatformServer<LayoutCheckedTest> {
  protected:
   void SetUp() override {
-    LayoutCheckedTest::SetUp();
-    ASSERT_TRUE(server_.start());
-    quoba::testing::installPlatformRoutes(server_, credentials_);
-    QuobaSDK::shared().initSDK(credentials_.appKey, Hosts(server_.host()));
-    QuobaSDK::shared().setTransport(nullptr);
-    TokenManager::manager().setToken(OAuthToken{.accessToken = credentials_.accessToken});
+    WithPlatformServer::SetUp();
+    if (HasFatalFailure()) return;
     foundation::URLSession::setShared(nullptr);
     ImageMemCache::shared().removeAllImages();
     uikit::UIScreen::main().reset();
@@ -101,13 +95,12 @@ class FriendPickerTest : public LayoutCheckedTest {
   }
 
   void TearDown() override {
-    window_->setRootViewController(nullptr);
+    if (window_) window_->setRootViewController(nullptr);
     uikit::UIApplication::shared().reset();
     uikit::UIDevice::current().reset();
     uikit::UIScreen::main().reset();
-    TokenManager::manager().deleteToken();
     ImageMemCache::shared().removeAllImages();
-    LayoutCheckedTest::TearDown();
+    WithPlatformServer::TearDown();
   }
 
   // Calls `entry` as an app would and waits until its screen is shown,
@@ -257,8 +250,6 @@ class FriendPickerTest : public LayoutCheckedTest {
     finishAnimations();
   }
 
-  quoba::testing::FakeCredentials credentials_;
-  quoba::testing::FakePlatformServer server_;
   std::shared_ptr<uikit::UIViewController> root_;
   std::shared_ptr<uikit::UIWindow> window_;
   PickerOutcome outcome_;
@@ -266,4 +257,4 @@ class FriendPickerTest : public LayoutCheckedTest {
 
 }  // namespace quoba::dudaruv::testing
 
-#endif  // FRIEND_SCREENS_FRIEND_FRIEND_PICKER_TEST_SUPPORT_H_
+#endif  // TESTING_FRIEND_PICKER_TEST_SUPPORT_H_
