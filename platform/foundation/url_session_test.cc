@@ -11,13 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "testing/fake_platform_server.h"
 #include "testing/picture_fixtures.h"
+#include "testing/platform_server_test_support.h"
 
 namespace foundation {
 namespace {
 
-using quoba::testing::FakePlatformServer;
 using quoba::testing::ServerReply;
 
 struct Completed {
@@ -25,11 +24,12 @@ struct Completed {
   std::thread::id thread;
 };
 
-class URLSessionTest : public ::testing::Test {
+// The shared server fixture serves the picture routes; a redirect is added.
+class URLSessionTest : public quoba::testing::PlatformServerTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(server_.start());
-    quoba::testing::installPictureRoutes(server_);
+    WithPlatformServer::SetUp();
+    if (HasFatalFailure()) return;
     server_.route("GET", "/moved", [](const quoba::testing::ReceivedRequest&) {
       return ServerReply{302, "", "text/plain", {{"Location", "/p/1001.png"}}};
     });
@@ -53,7 +53,6 @@ class URLSessionTest : public ::testing::Test {
     return completed;
   }
 
-  FakePlatformServer server_;
   CurlURLSession session_;
 };
 
