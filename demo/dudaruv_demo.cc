@@ -33,10 +33,12 @@
 #include "demo/picker_pictures.h"
 #include "demo/row_pictures.h"
 #include "platform/foundation/bundle.h"
+#include "platform/foundation/json.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/api.h"
 #include "platform/sdk/common/quoba_sdk.h"
+#include "platform/sdk/common/record_reply.h"
 #include "platform/sdk/common/sdk_error.h"
 #include "platform/sdk/common/sdk_json_decoder.h"
 #include "platform/sdk/common/sdk_log.h"
@@ -135,31 +137,29 @@ int main(int argc, char** argv) {
   std::cout << "GET " << url << "\n";
   bool done = false;
   int status = 1;
-  quoba::API::responseData(
+  quoba::API::appKeyResponseData(
       quoba::HttpMethod::GET, url,
-      foundation::Json{{"scope_group", "friend"}, {"target_ids", "[1001,1002,1003]"}},
-      quoba::Headers{{"Authorization", "QuobaAK " + *quoba::QuobaSDK::shared().appKey()}},
-      quoba::SessionType::Api, quoba::ApiType::QApi, true,
-      [&](std::optional<quoba::HttpResponse>, std::optional<foundation::Data> body,
-          quoba::Error error) {
-        done = true;
-        if (error) {
-          std::cerr << "request failed: " << error->describe() << "\n";
-          return;
-        }
-        auto scopes = body ? quoba::SdkJSONDecoder::custom().decode<std::vector<UserScope>>(*body)
-                           : std::nullopt;
-        if (!scopes) {
-          std::cerr << "the reply did not decode\n";
-          return;
-        }
-        for (const UserScope& scope : *scopes) {
-          std::cout << "  user " << scope.id << ": nickname "
-                    << (scope.profileNickname ? "shared" : "not shared") << ", image "
-                    << (scope.profileImage ? "shared" : "not shared") << "\n";
-        }
-        status = 0;
-      });
+      foundation::Json{{"scope_group", "friend"}, {"target_ids", "[1001,1002,1003]"}}, std::nullopt,
+      quoba::ApiType::QApi, true,
+      quoba::recordReply<std::vector<UserScope>>(
+          quoba::SdkJSONDecoder::custom(),
+          [&](std::optional<std::vector<UserScope>> scopes, quoba::Error error) {
+            done = true;
+            if (error) {
+              std::cerr << "request failed: " << error->describe() << "\n";
+              return;
+            }
+            if (!scopes) {
+              std::cerr << "the reply did not decode\n";
+              return;
+            }
+            for (const UserScope& scope : *scopes) {
+              std::cout << "  user " << scope.id << ": nickname "
+                        << (scope.profileNickname ? "shared" : "not shared") << ", image "
+                        << (scope.profileImage ? "shared" : "not shared") << "\n";
+            }
+            status = 0;
+          }));
   if (!foundation::MainQueue::shared().runUntil([&] { return done; })) {
     std::cerr << "demo: no reply in time\n";
   }

@@ -121,10 +121,21 @@ TEST_F(MessengerReplyTest, ServerErrorPassesOnUnchangedAndItsBodyIsIgnored) {
   EXPECT_EQ(server_.received().size(), allCalls().size());
 }
 
-TEST_F(MessengerReplyTest, NoBodyIsAnApiFailureWithoutMessage) {
+// An empty body is a body that does not decode; only a transport that
+// reports no body at all gives the API failure.
+TEST_F(MessengerReplyTest, EmptyBodyDoesNotDecodeAndNoBodyIsAnApiFailure) {
   for (const Call& call : allCalls()) {
     SCOPED_TRACE(call.name);
     answer(call.method, call.path, ServerReply{200, ""});
+    Result result = run(call);
+    EXPECT_EQ(result.error, nullptr);
+    EXPECT_FALSE(result.hasRecord);
+  }
+  auto transport = std::make_shared<testing::FakeHttpTransport>();
+  QuobaSDK::shared().setTransport(transport);
+  for (const Call& call : allCalls()) {
+    SCOPED_TRACE(call.name);
+    transport->enqueue(testing::FakeReply::status(200, std::nullopt));
     Result result = run(call);
     ASSERT_NE(result.error, nullptr);
     EXPECT_EQ(result.error->kind(), SdkError::Kind::ApiFailed);
@@ -132,6 +143,7 @@ TEST_F(MessengerReplyTest, NoBodyIsAnApiFailureWithoutMessage) {
     EXPECT_FALSE(result.error->statusCode());
     EXPECT_FALSE(result.hasRecord);
   }
+  QuobaSDK::shared().setTransport(nullptr);
 }
 
 TEST_F(MessengerReplyTest, UndecodableBodyGivesNeitherRecordNorError) {

@@ -9,9 +9,12 @@
 //     are always sent; "include_profile" and "token" only when given.
 //
 // Completions get (record, null) on success, (none, error) for a failure the
-// request function reports or a reply without a body, and (none, null) for
-// a body that does not decode; they run once, on the main queue. A token
-// that is not UTF-8 sends nothing: (none, BadParameter). Callable on any
+// request function reports or a reply without any body, and (none, null)
+// for a body that does not decode (an empty one included); they run once,
+// on the main queue, and the body is decoded before, on the transport's
+// worker. An empty completion is allowed: the request is sent and the
+// outcome dropped. A token that is not UTF-8 sends nothing: (none,
+// BadParameter). Callable on any
 // thread; return at once. The PeltoApi object is not used.
 #ifndef PELTO_PELTO_CHATS_API_H_
 #define PELTO_PELTO_CHATS_API_H_

@@ -9,9 +9,12 @@
 // absent context.
 //
 // The completion gets (page, null) on success, (none, error) for a failure
-// the request function reports or a reply without a body, and (none, null)
-// for a body that does not decode; it runs once, on the main queue. A
-// country code that is not UTF-8 sends nothing: (none, BadParameter).
+// the request function reports or a reply without any body, and (none,
+// null) for a body that does not decode (an empty one included); it runs
+// once, on the main queue, and the body is decoded before, on the
+// transport's worker. An empty completion is allowed: the request is sent
+// and the outcome dropped. A country code that is not UTF-8 sends nothing:
+// (none, BadParameter).
 // Callable on any thread; returns at once. The PeltoApi object is not used.
 #ifndef PELTO_PELTO_FRIENDS_API_H_
 #define PELTO_PELTO_FRIENDS_API_H_

@@ -21,8 +21,10 @@
 // written as JSON, a receiver id or request URL that is not UTF-8. Otherwise
 // the completion gets (result, null) on success (a result may still list
 // failed receivers), (none, error) for a failure the request function
-// reports or a reply without a body, and (none, null) for a body that does
-// not decode. It runs once, on the main queue. Callable on any thread;
+// reports or a reply without any body, and (none, null) for a body that
+// does not decode (an empty one included). It runs once, on the main queue;
+// the body is decoded before, on the transport's worker. An empty completion
+// is allowed: the call does its work and the outcome is dropped. Callable on any thread;
 // return at once. The PeltoApi object is not used; the template is read
 // before the call returns and not kept.
 #ifndef PELTO_PELTO_MESSAGES_API_H_

@@ -3,13 +3,14 @@
 // reply to `completion` as a record:
 //   - the request function reported an error: (none, that error), whatever
 //     body came with it;
-//   - no body: (none, SdkError::apiFailedMessage(none));
+//   - no body at all: (none, SdkError::apiFailedMessage(none));
 //   - a body that decodes as T with SdkJSONDecoder::custom(): (record, null);
-//   - a body that does not decode: (none, null).
-// Parameters that RequestParameters refused send nothing: (none, its
-// BadParameter error). The completion runs once, on the main queue (where
-// the request functions report); a null completion is allowed and the
-// request is still sent. Callable on any thread; returns at once.
+//   - a body that does not decode (an empty one too): (none, null).
+// The body is decoded on the transport's worker (recordReply()). Parameters
+// that RequestParameters refused send nothing: (none, its BadParameter
+// error). The completion runs once, on the main queue; a null completion is
+// allowed and the request is still sent. Callable on any thread; returns at
+// once.
 #ifndef PELTO_USER_REQUEST_H_
 #define PELTO_USER_REQUEST_H_
 
@@ -30,7 +31,7 @@ namespace quoba::dudaruv {
 template <class T>
 void sendForUser(HttpMethod method, const std::string& path, const RequestParameters& parameters,
                  RecordCompletion<T> completion) {
-  ResponseDataCompletion reply = recordReply(SdkJSONDecoder::custom(), std::move(completion));
+  ReplyReader reply = recordReply(SdkJSONDecoder::custom(), std::move(completion));
   const std::string url = Urls::compose(path);
   if (parameters.error()) {
     RequestCore::fail(method, url, parameters.error(), /*logging=*/true, std::move(reply));

@@ -1,9 +1,12 @@
 #include "sharo/dudaruv_sharo.h"
 
+#include <string_view>
 #include <utility>
 
-#include "platform/foundation/main_queue.h"
+#include "platform/foundation/json.h"
+#include "platform/sdk/common/json_helpers.h"
 #include "platform/sdk/common/paths.h"
+#include "platform/sdk/common/report_later.h"
 #include "sharo/sharo_request.h"
 
 namespace quoba::dudaruv {
@@ -11,8 +14,12 @@ namespace quoba::dudaruv {
 namespace {
 
 constexpr char kSharoVersion[] = "4.0";
-constexpr char kBadTemplate[] = "The template cannot be written as JSON.";
-constexpr char kBadTemplateArgs[] = "The template arguments cannot be written as JSON.";
+constexpr char kBadTemplate[] =
+    "The parameter \"template_object\" cannot be sent: it cannot be written as JSON.";
+constexpr char kBadTemplateArgs[] =
+    "The parameter \"template_args\" cannot be sent: it cannot be written as JSON.";
+constexpr char kBadCallbackArgs[] =
+    "The server callback arguments (\"lcba\") cannot be written as JSON.";
 
 // A value or JSON null, which filterNil() then drops.
 template <class T>
@@ -23,11 +30,22 @@ foundation::Json orNull(const std::optional<T>& value) {
 // Reports a request refused before sending: a value the caller gave that
 // cannot be written would otherwise go out as a request missing that part.
 void refuse(const char* message, SharoResultCompletion completion) {
-  foundation::MainQueue::shared().async([message, completion = std::move(completion)] {
-    if (completion) {
-      completion(std::nullopt, SdkError::clientFailed(ClientFailureReason::BadParameter, message));
-    }
-  });
+  reportLater(std::move(completion),
+              SdkError::clientFailed(ClientFailureReason::BadParameter, message));
+}
+
+// Sends unless the callback arguments, which the reply's transformation
+// writes into the share URL, cannot be written.
+void sendChecked(SharoApi& api, std::string_view path, const foundation::Json& parameters,
+                 const std::string& targetAppKey,
+                 const std::optional<SharoArgs>& serverCallbackArgs,
+                 SharoResultCompletion completion) {
+  if (serverCallbackArgs && !toJsonString(foundation::Json(*serverCallbackArgs))) {
+    refuse(kBadCallbackArgs, std::move(completion));
+    return;
+  }
+  SharoRequest::send(api, path, parameters, targetAppKey, serverCallbackArgs,
+                     std::move(completion));
 }
 
 // The template arguments as JSON text, null when absent; none when given
@@ -48,8 +66,8 @@ void defaultSharo(SharoApi& api, const std::string& targetAppKey,
   const foundation::Json parameters{{"sharo_ver", kSharoVersion},
                                     {"template_object", orNull(templateObjectJsonString)},
                                     {"target_app_key", targetAppKey}};
-  SharoRequest::send(api, Paths::defalutSharo(), parameters, targetAppKey, serverCallbackArgs,
-                     std::move(completion));
+  sendChecked(api, Paths::defalutSharo(), parameters, targetAppKey, serverCallbackArgs,
+              std::move(completion));
 }
 
 void defaultSharoWithObject(SharoApi& api, const std::string& targetAppKey,
@@ -90,8 +108,8 @@ void scrapSharo(SharoApi& api, const std::string& targetAppKey, const std::strin
                                     {"template_id", orNull(templateId)},
                                     {"target_app_key", targetAppKey},
                                     {"template_args", *args}};
-  SharoRequest::send(api, Paths::scrapSharo(), parameters, targetAppKey, serverCallbackArgs,
-                     std::move(completion));
+  sendChecked(api, Paths::scrapSharo(), parameters, targetAppKey, serverCallbackArgs,
+              std::move(completion));
 }
 
 void customSharo(SharoApi& api, const std::string& targetAppKey, std::int64_t templateId,
@@ -107,8 +125,8 @@ void customSharo(SharoApi& api, const std::string& targetAppKey, std::int64_t te
                                     {"template_id", templateId},
                                     {"target_app_key", targetAppKey},
                                     {"template_args", *args}};
-  SharoRequest::send(api, Paths::validateSharo(), parameters, targetAppKey, serverCallbackArgs,
-                     std::move(completion));
+  sendChecked(api, Paths::validateSharo(), parameters, targetAppKey, serverCallbackArgs,
+              std::move(completion));
 }
 
 }  // namespace quoba::dudaruv

@@ -6,17 +6,23 @@
 // Each call sends one POST with the calling app's own key in the header
 // "Authorization: QuobaAK <app key>"; the platform's SharoApi turns the
 // reply into a SharoResult. `serverCallbackArgs` is never sent: with the
-// target app key it goes to that reply transformation. A template, template
-// arguments or template id that cannot be written is left out of the request
-// and the server's reply decides. No argument is validated here.
+// target app key it goes to that reply transformation. An absent template
+// text, template id or template arguments sends no key.
+//
+// A value the caller gave that cannot be written as JSON (a template with no
+// JSON object or one that is not a JSON object, template arguments or server
+// callback arguments that are not valid UTF-8, text parameters that are not
+// UTF-8) stops the call: nothing is sent and the completion gets the client
+// error BadParameter naming the key ("template_object", "template_args",
+// "lcba" for the callback arguments, or the text parameter's own).
 //
 // The completion gets exactly one of a result and an error, on the main
-// queue (where the request function and the transformation report): the
-// request function's and the transformation's errors unchanged, the client
-// error Unknown "sharoResult is nil" when the transformation gives neither,
-// and the client error Unknown, with nothing sent, when the SDK has no app
-// key. Call on the main thread. A request in flight keeps `api` alive
-// until its reply has been transformed.
+// queue: the request function's and the transformation's errors unchanged,
+// the client error Unknown "sharoResult is nil" when the transformation
+// gives neither, and the client error Unknown, with nothing sent, when the
+// SDK has no app key. An empty completion is allowed: the call does its work
+// and the outcome is dropped. Call on the main thread. A request in flight
+// keeps `api` alive until its reply has been transformed.
 #ifndef SHARO_DUDARUV_SHARO_H_
 #define SHARO_DUDARUV_SHARO_H_
 
@@ -27,8 +33,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/foundation/json.h"
-#include "platform/sdk/common/json_helpers.h"
+#include "platform/foundation/json_fwd.h"
 #include "platform/sdk/sharo/sharo_api.h"
 #include "platform/sdk/template/templatable.h"
 
@@ -42,8 +47,7 @@ void defaultSharo(SharoApi& api, const std::string& targetAppKey,
                   const std::optional<SharoArgs>& serverCallbackArgs,
                   SharoResultCompletion completion);
 
-// The template as its toJsonObject(); a template that cannot be written as
-// JSON text sends nothing and reports client error BadParameter.
+// The template as its toJsonObject(), written as JSON text.
 void defaultSharo(SharoApi& api, const std::string& targetAppKey, const Templatable& templatable,
                   const std::optional<SharoArgs>& serverCallbackArgs,
                   SharoResultCompletion completion);
@@ -54,10 +58,9 @@ void defaultSharoWithObject(SharoApi& api, const std::string& targetAppKey,
                             const std::optional<SharoArgs>& serverCallbackArgs,
                             SharoResultCompletion completion);
 
-// The template as a JSON object; one that cannot be written as JSON text
-// (not an object, text that is not UTF-8) sends nothing and reports client
-// error BadParameter. Taken only for a foundation::Json argument, so that
-// text and std::nullopt go to the JSON-text form.
+// The template as a JSON object, written as JSON text. Taken only for a
+// foundation::Json argument, so that text and std::nullopt go to the
+// JSON-text form.
 template <std::same_as<foundation::Json> TemplateObject>
 void defaultSharo(SharoApi& api, const std::string& targetAppKey,
                   const TemplateObject& templateObject,
@@ -68,8 +71,6 @@ void defaultSharo(SharoApi& api, const std::string& targetAppKey,
 }
 
 // The page at `requestUrl`, optionally laid out by a custom template.
-// Template arguments that cannot be written as JSON text send nothing and
-// report client error BadParameter (so do those of customSharo).
 void scrapSharo(SharoApi& api, const std::string& targetAppKey, const std::string& requestUrl,
                 std::optional<std::int64_t> templateId,
                 const std::optional<SharoArgs>& templateArgs,

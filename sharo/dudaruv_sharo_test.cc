@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/foundation/json.h"
+#include "platform/sdk/common/json_helpers.h"
 #include "platform/sdk/template/text_template.h"
 #include "testing/sharo_test_support.h"
 

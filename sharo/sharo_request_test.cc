@@ -72,7 +72,7 @@ TEST_F(SharoRequestTest, RepliesTheTransformationCannotUseFailClearly) {
     const char* message;
   };
   const Case cases[] = {
-      {"no body", ServerReply{200, ""}, "The sharing reply has no body."},
+      {"empty body", ServerReply{200, ""}, "The sharing reply is not a sharing template."},
       {"not JSON", ServerReply{200, "<html>ok</html>", "text/html"},
        "The sharing reply is not a sharing template."},
       {"not UTF-8", ServerReply{200, "{\"template_msg\":{\"t\":\"\xC0\xAF\"}}"},
@@ -90,7 +90,7 @@ TEST_F(SharoRequestTest, RepliesTheTransformationCannotUseFailClearly) {
     EXPECT_EQ(outcome.error->message(), c.message) << c.name;
   }
   ASSERT_EQ(api_->calls.size(), 4u);
-  EXPECT_FALSE(api_->calls[0].body);
+  EXPECT_EQ(api_->calls[0].body, "") << "an empty body is handed on as one";
   EXPECT_TRUE(api_->calls[0].hadResponse);
 }
 

@@ -18,7 +18,8 @@ quoba::HttpResult resultFor(const FakeReply& reply, const std::string& url) {
 
 }  // namespace
 
-FakeReply FakeReply::status(int statusCode, foundation::Data body, quoba::Headers headers) {
+FakeReply FakeReply::status(int statusCode, std::optional<foundation::Data> body,
+                            quoba::Headers headers) {
   FakeReply reply;
   reply.statusCode = statusCode;
   reply.body = std::move(body);

@@ -33,14 +33,16 @@
 namespace quoba::testing {
 
 struct FakeReply {
-  static FakeReply status(int statusCode, foundation::Data body = {}, quoba::Headers headers = {});
+  // `body` absent: a reply without any body (as opposed to an empty one).
+  static FakeReply status(int statusCode, std::optional<foundation::Data> body = foundation::Data(),
+                          quoba::Headers headers = {});
   // The JSON text of `body` with "content-type: application/json".
   static FakeReply json(const foundation::Json& body, int statusCode = 200);
   static FakeReply failure(std::string message);
 
   int statusCode = 200;
   quoba::Headers headers;
-  foundation::Data body;
+  std::optional<foundation::Data> body = foundation::Data();
   std::optional<std::string> transportError;
 };
 

@@ -36,7 +36,7 @@ TEST(FakeHttpTransportTest, HeldRepliesWaitForRelease) {
   fake.enqueue(FakeReply::status(200, "two"));
   std::vector<std::string> bodies;
   for (int i = 0; i < 2; ++i) {
-    fake.send(HttpRequest{}, [&](HttpResult result) { bodies.push_back(result.body); });
+    fake.send(HttpRequest{}, [&](HttpResult result) { bodies.push_back(result.body.value_or("")); });
   }
   EXPECT_TRUE(bodies.empty());
   EXPECT_EQ(fake.heldCount(), 2u);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/foundation/json.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/sdk/auth/auth.h"
 #include "platform/sdk/auth/token_manager.h"
@@ -130,7 +131,7 @@ TEST_F(FakePlatformServerTest, ErrorStatusWithoutJsonBodyAndEmptySuccessBody) {
   EXPECT_EQ(empty.error, nullptr);
   ASSERT_TRUE(empty.response);
   EXPECT_EQ(empty.response->statusCode, 200);
-  EXPECT_FALSE(empty.body);
+  EXPECT_EQ(empty.body, "") << "an empty body is a body";
 }
 
 TEST_F(FakePlatformServerTest, RefusedConnectionIsATransportFailure) {

@@ -181,7 +181,11 @@ TEST(DudaruvAccountTest, IntegersAndDatesAtTheirLimits) {
   auto minimum = decode({{"serviceUserId", std::numeric_limits<std::int64_t>::min()}});
   ASSERT_TRUE(minimum);
   EXPECT_EQ(minimum->serviceUserId, std::numeric_limits<std::int64_t>::min());
-  EXPECT_FALSE(decode({{"serviceUserId", 1.0}}));  // a whole number written as a fraction
+  // A whole number is an integer however it is written; a fraction is not.
+  auto whole = decode({{"serviceUserId", 42.0}});
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->serviceUserId, 42);
+  EXPECT_FALSE(decode({{"serviceUserId", 42.5}}));
 
   // The ISO-8601 rule takes an offset and fractional seconds; the plain
   // decoder does not take the fraction.

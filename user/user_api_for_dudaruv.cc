@@ -29,31 +29,30 @@ Error badParameter(const char* message) {
   return SdkError::clientFailed(ClientFailureReason::BadParameter, message);
 }
 
-// The new user's id from a sign-up reply: the member "id" of a JSON object,
-// a JSON integer within 64 bits (a string, a fraction or a boolean is not
-// one). Anything else is an API failure without message.
-ResponseDataCompletion signupReply(SignupCompletion completion) {
-  return [completion = std::move(completion)](std::optional<HttpResponse>,
-                                              std::optional<foundation::Data> body, Error error) {
-    if (!completion) return;
-    if (error) {
-      completion(std::nullopt, std::move(error));
-      return;
-    }
-    std::optional<std::int64_t> id;
-    if (body) {
-      const std::optional<JsonDocument> document = JsonDocument::parse(*body);
-      if (document && document->root().isObject()) {
-        KeyedReader reply(document->root(), {});
-        reply.lenient("id", id);
-      }
-    }
-    if (id) {
-      completion(id, nullptr);
-    } else {
-      completion(std::nullopt, SdkError::apiFailedMessage(std::nullopt));
-    }
-  };
+// The new user's id from a sign-up body: the member "id" of a JSON object,
+// written as a JSON integer within 64 bits (a string, a fraction, 1.0 or a
+// boolean is not one); none for anything else.
+std::optional<std::int64_t> signupId(const foundation::Data& body) {
+  const std::optional<JsonDocument> document = JsonDocument::parse(body);
+  if (!document || !document->root().isObject()) return std::nullopt;
+  const KeyedReader reply(document->root(), {});
+  const std::optional<JsonNode> id = reply.find("id");
+  if (!id || id->kind() != JsonNode::Kind::Integer) return std::nullopt;
+  return id->integer();
+}
+
+// The sign-up reply, read where it arrives: the id, or an API failure
+// without message for any other body.
+ReplyReader signupReply(SignupCompletion completion) {
+  return readReply<std::int64_t>(
+      std::move(completion),
+      [](std::optional<HttpResponse>, std::optional<foundation::Data> body,
+         Error error) -> ReplyOutcome<std::int64_t> {
+        if (error) return {std::nullopt, std::move(error)};
+        std::optional<std::int64_t> id = body ? signupId(*body) : std::nullopt;
+        if (!id) return {std::nullopt, SdkError::apiFailedMessage(std::nullopt)};
+        return {id, nullptr};
+      });
 }
 
 // Writes the optional list as JSON text under `key`. False when the list

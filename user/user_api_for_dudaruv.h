@@ -4,19 +4,21 @@
 //
 // The four REST calls each send one request on the main API host on behalf
 // of the signed-in user and report through their completion exactly once,
-// on the main queue (the request functions' queue):
+// on the main queue; the reply is read before, on the transport's worker:
 //   - a failure of the request function (transport, HTTP status, no token,
 //     no app key) is passed on unchanged, with no result;
-//   - a reply without a body gives SdkError::apiFailedMessage(none);
-//   - a record reply that does not decode gives neither a result nor an
-//     error (both absent);
+//   - a reply without any body gives SdkError::apiFailedMessage(none);
+//   - a record reply that does not decode (an empty body included) gives
+//     neither a result nor an error (both absent);
 //   - a list or map that cannot be written as JSON text (text that is not
 //     valid UTF-8), or a guardian token that is not valid UTF-8, is refused
 //     with the client error BadParameter and nothing is sent, rather than
 //     sending the request without that parameter.
 // Lists and maps travel as JSON text ("[\"a\",\"b\"]", "{\"k\":\"v\"}"); an
-// absent optional argument sends no parameter. No call keeps state or uses
-// the UserApi instance. Call from any thread; the main queue is the usual.
+// absent optional argument sends no parameter. An empty completion is
+// allowed: the call does its work and the outcome is dropped. No call keeps
+// state or uses the UserApi instance. Call from any thread; the main queue
+// is the usual.
 #ifndef USER_USER_API_FOR_DUDARUV_H_
 #define USER_USER_API_FOR_DUDARUV_H_
 
@@ -27,8 +29,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdk/common/sdk_error.h"
 #include "platform/sdk/auth/auth_controller.h"
+#include "platform/sdk/common/sdk_error.h"
 #include "platform/sdk/user/scope_info.h"
 #include "platform/sdk/user/user_api.h"
 #include "user/age_auth_info.h"
@@ -53,7 +55,8 @@ void meForDudaruv(UserApi& api, std::optional<std::vector<std::string>> property
 
 // POST DudaruvPaths::signup() with "properties" (JSON object text, when
 // given) through the partner request function. The reply's member "id" must
-// be a JSON integer within 64 bits; any other body is an API failure.
+// be written as a JSON integer within 64 bits (42, not 42.0 or "42"); any
+// other body, an empty one too, is an API failure.
 void signupForDudaruv(UserApi& api, std::optional<std::map<std::string, std::string>> properties,
                       SignupCompletion completion);
 

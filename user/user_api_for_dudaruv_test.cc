@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/foundation/main_queue.h"
@@ -210,7 +211,7 @@ TEST_F(UserApiForDudaruvTest, SignupTakesOnlyAnIntegerId) {
       {R"({"id":42)", std::nullopt},
       {"not json", std::nullopt},
       {"{\"id\":42,\"n\":\"\xff\"}", std::nullopt},
-      {"", std::nullopt},  // an empty body is no body
+      {"", std::nullopt},  // an empty body is present but not JSON
   };
   for (const Case& c : cases) {
     server_.route("POST", "/v1/user/signup", [&](const ReceivedRequest&) {
@@ -305,13 +306,19 @@ TEST_F(UserApiForDudaruvTest, RecordRepliesThatDoNotDecodeGiveNeitherResultNorEr
   }
 }
 
-TEST_F(UserApiForDudaruvTest, EveryCallReportsNoBodyStatusAndTransportFailures) {
+TEST_F(UserApiForDudaruvTest, EveryCallReportsEmptyBodyStatusAndTransportFailures) {
   for (const Call& call : restCalls()) {
-    // A successful status without a body.
+    // A successful status with an empty body: present, so not a missing
+    // body. It does not decode (record calls: neither result nor error) or
+    // parse (sign-up: an API failure).
     server_.route(call.method, call.path, [](const ReceivedRequest&) { return ServerReply{200}; });
     auto [hasValue, error] = call.run();
     EXPECT_FALSE(hasValue) << call.name;
-    expectApiFailedWithoutMessage(error, call.name);
+    if (std::string_view(call.name) == "signupForDudaruv") {
+      expectApiFailedWithoutMessage(error, call.name);
+    } else {
+      EXPECT_FALSE(error) << call.name;
+    }
 
     // A failure status passes through with the server's code and message.
     server_.route(call.method, call.path, [](const ReceivedRequest&) {

@@ -7,9 +7,7 @@
 #include "platform/sdk/auth/auth.h"
 #include "platform/sdk/common/api.h"
 #include "platform/sdk/common/json_helpers.h"
-#include "platform/sdk/common/quoba_sdk.h"
 #include "platform/sdk/common/record_reply.h"
-#include "platform/sdk/common/request_core.h"
 #include "platform/sdk/common/sdk_json_decoder.h"
 #include "platform/sdk/common/urls.h"
 
@@ -21,7 +19,6 @@ using foundation::Json;
 
 // What the friends and chats calls report for a reply without a body.
 constexpr char kDataIsNil[] = "Data is nil";
-constexpr char kNoAppKey[] = "The SDK has no app key, so the consent-scope request was not sent.";
 
 // The texts in order, joined with "," and no spaces; "" for an empty list.
 std::string joinedWithComma(const std::vector<std::string>& texts) {
@@ -87,22 +84,13 @@ void PickerApi::pickerChatMembers(std::int64_t chatId,
 void PickerApi::pickerUsersScopesForDudaruv(PickerUserScopeGroup scopeGroup,
                                             const std::vector<std::int64_t>& targetIds,
                                             PickerUserScopesCompletion completion) const {
-  const std::string url = Urls::compose(DudaruvPaths::userScpoes());
-  ResponseDataCompletion reply =
-      recordReply<std::vector<PickerUserScope>>(SdkJSONDecoder::custom(), std::move(completion));
-  const std::optional<std::string> appKey = QuobaSDK::shared().appKey();
-  if (!appKey) {
-    RequestCore::fail(HttpMethod::GET, url,
-                      SdkError::clientFailed(ClientFailureReason::Unknown, kNoAppKey),
-                      shouldLogging(), std::move(reply));
-    return;
-  }
   Json parameters = Json::object();
   parameters["scope_group"] = rawValue(scopeGroup);
   if (std::optional<std::string> ids = toJsonString(targetIds)) parameters["target_ids"] = *ids;
-  API::responseData(HttpMethod::GET, url, std::move(parameters),
-                    Headers{{"Authorization", "QuobaAK " + *appKey}}, SessionType::Api,
-                    ApiType::QApi, shouldLogging(), std::move(reply));
+  API::appKeyResponseData(
+      HttpMethod::GET, Urls::compose(DudaruvPaths::userScpoes()), std::move(parameters),
+      std::nullopt, ApiType::QApi, shouldLogging(),
+      recordReply<std::vector<PickerUserScope>>(SdkJSONDecoder::custom(), std::move(completion)));
 }
 
 }  // namespace quoba::dudaruv

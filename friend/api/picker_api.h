@@ -36,8 +36,9 @@
 //     "filter" as the filters' raw texts joined with ",", "limit".
 //   - pickerChatMembers(): the members of one chat, AUTH on
 //     DudaruvPaths::selectChatMembers(). "chat_id" always, 0 included.
-//   - pickerUsersScopesForDudaruv(): the consents of picked users, API on
-//     DudaruvPaths::userScpoes() with "Authorization: QuobaAK <app key>".
+//   - pickerUsersScopesForDudaruv(): the consents of picked users,
+//     API::appKeyResponseData() on DudaruvPaths::userScpoes(), so with
+//     "Authorization: QuobaAK <app key>".
 //     "scope_group" as its raw text, "target_ids" as a JSON array text
 //     ("[1,2]"). Without an app key nothing is sent: client error Unknown.
 // An absent argument sends no parameter; an empty list sends the empty text.
@@ -45,13 +46,16 @@
 // BadParameter from the request function).
 //
 // Outcomes: the request function's error unchanged (transport, HTTP status,
-// no token); no body: an API failure with the message "Data is nil"
+// no token); no body at all: an API failure with the message "Data is nil"
 // (friends, chats) or without a message (members, scopes); a body that
-// decodes: the record and no error; a body that does not decode: neither
-// record nor error (callers must not take that for success).
+// decodes: the record and no error; a body that does not decode (an empty
+// one included): neither record nor error (callers must not take that for
+// success). The body is decoded on the transport's worker; only the record
+// crosses to the main queue.
 //
 // Callable on any thread; the calls return at once and hold only the
-// completion until it has run. The object itself has no mutable state.
+// completion until it has run. An empty completion is allowed: the request
+// is sent and the outcome dropped. The object itself has no mutable state.
 #ifndef FRIEND_API_PICKER_API_H_
 #define FRIEND_API_PICKER_API_H_
 

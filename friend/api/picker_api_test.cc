@@ -294,7 +294,7 @@ TEST_F(PickerApiTest, FailuresPassOnUnchanged) {
 TEST_F(PickerApiTest, NoBodyIsAnApiFailureAndAnUndecodableBodyIsNeither) {
   for (const Call& call : allCalls()) {
     SCOPED_TRACE(call.name);
-    fake_->enqueue(FakeReply::status(200));
+    fake_->enqueue(FakeReply::status(200, std::nullopt));
     Result empty = run(call);
     ASSERT_NE(empty.error, nullptr);
     EXPECT_EQ(empty.error->kind(), SdkError::Kind::ApiFailed);
@@ -302,7 +302,8 @@ TEST_F(PickerApiTest, NoBodyIsAnApiFailureAndAnUndecodableBodyIsNeither) {
     EXPECT_EQ(empty.error->message(), call.noBodyMessage);
     EXPECT_FALSE(empty.hasRecord);
 
-    for (const char* body : {"<html>oops</html>", "[{\"x\":1}]", "\"text\""}) {
+    // An empty body is a body, one that does not decode.
+    for (const char* body : {"", "<html>oops</html>", "[{\"x\":1}]", "\"text\""}) {
       SCOPED_TRACE(body);
       fake_->enqueue(FakeReply::status(200, body));
       Result undecodable = run(call);

@@ -1,6 +1,6 @@
-// The client errors the data provider reports itself, a helper that
-// reports one later on the main queue, and the reply handler of its loads. Internal to the
-// provider's files.
+// The client errors the data provider reports itself, and the reply handler
+// of its loads. Internal to the provider's files; reportLater() (reporting an
+// error later on the main queue) comes from the SDK.
 #ifndef FRIEND_DATA_DATA_PROVIDER_ERRORS_H_
 #define FRIEND_DATA_DATA_PROVIDER_ERRORS_H_
 
@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/foundation/main_queue.h"
+#include "platform/sdk/common/report_later.h"
 #include "platform/sdk/common/sdk_error.h"
 
 namespace quoba::dudaruv {
@@ -32,15 +32,6 @@ inline Error noFriendSide() {
 }
 inline Error noChatSide() {
   return SdkError::clientFailed(ClientFailureReason::Unknown, "The picker has no chat list.");
-}
-
-// Calls `completion` with no value and `error` later, on the main queue.
-template <class Completion>
-void reportLater(Completion completion, Error error) {
-  foundation::MainQueue::shared().async(
-      [completion = std::move(completion), error = std::move(error)] {
-        if (completion) completion(std::nullopt, error);
-      });
 }
 
 // The reply handler of a load: an error is passed on unchanged, a reply

@@ -302,7 +302,6 @@ struct Call {
   std::string name;
   std::string path;
   std::function<void(std::function<void(std::optional<bool>, Error)>)> start;
-  std::optional<std::string> noBodyMessage;
 };
 
 template <class T>
@@ -320,27 +319,23 @@ std::vector<Call> allCalls() {
          PickerApi::shared().pickerFriendsForDudaruv(std::nullopt, std::nullopt, std::nullopt,
                                                      10000, std::nullopt,
                                                      presence<PickerUsers>(std::move(done)));
-       },
-       "Data is nil"},
+       }},
       {"chats", "/v1/api/pelto/chat/list/sdk",
        [](auto done) {
          PickerApi::shared().pickerChats(std::nullopt, std::nullopt,
                                          presence<PickerChats>(std::move(done)));
-       },
-       "Data is nil"},
+       }},
       {"members", "/v1/api/pelto/members/sdk",
        [](auto done) {
          PickerApi::shared().pickerChatMembers(701,
                                                presence<PickerChatMemberInfo>(std::move(done)));
-       },
-       std::nullopt},
+       }},
       {"scopes", "/v2/user/scopes/sdk",
        [](auto done) {
          PickerApi::shared().pickerUsersScopesForDudaruv(
              PickerUserScopeGroup::Friend, {1001},
              presence<std::vector<PickerUserScope>>(std::move(done)));
-       },
-       std::nullopt},
+       }},
   };
 }
 
@@ -352,6 +347,7 @@ TEST_F(PickerRoutesTest, ServerRepliesThatAreNotRecordsReachTheCompletion) {
   const std::vector<Case> undecodable = {
       {"not JSON", {200, "<html>maintenance</html>", "text/html"}},
       {"a JSON text", {200, R"("ok")"}},
+      {"an empty body", {200, ""}},
       {"an object without what the records require", {200, R"({"friends": {"elements": [{}]},
           "elements": [{"id": "701"}], "chat_members": {"members": []}, "total_count": "8"})"}},
   };
@@ -367,14 +363,6 @@ TEST_F(PickerRoutesTest, ServerRepliesThatAreNotRecordsReachTheCompletion) {
     EXPECT_EQ(failed.error->statusCode(), 500);
     EXPECT_EQ(failed.error->apiErrorCode(), -1);
     EXPECT_EQ(failed.error->message(), "internal error");
-
-    server_.route("GET", call.path, [](const ReceivedRequest&) { return ServerReply{200, ""}; });
-    Outcome<bool> empty = awaitCompletion<bool>(call.start);
-    EXPECT_FALSE(empty.value);
-    ASSERT_NE(empty.error, nullptr);
-    EXPECT_EQ(empty.error->kind(), SdkError::Kind::ApiFailed);
-    EXPECT_FALSE(empty.error->statusCode());
-    EXPECT_EQ(empty.error->message(), call.noBodyMessage);
 
     for (const Case& c : undecodable) {
       SCOPED_TRACE(c.name);

@@ -5,12 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/foundation/data.h"
-
-namespace foundation {
-
-using Json = nlohmann::json;
-
-}  // namespace foundation
+#include "platform/foundation/json_fwd.h"
 
 #endif  // PLATFORM_FOUNDATION_JSON_H_

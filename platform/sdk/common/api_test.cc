@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
+#include "platform/foundation/json.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/sdk/common/quoba_sdk.h"
+#include "platform/sdk/common/record_reply.h"
 #include "testing/fake_http_transport.h"
 #include "testing/log_capture.h"
 
@@ -131,7 +135,16 @@ TEST_F(ApiTest, RepliesMapToBodyOrError) {
   };
   const Case cases[] = {
       {"200 with body", FakeReply::status(200, "[1]"), true, "[1]", {}, {}, {}, {}},
-      {"204 empty body", FakeReply::status(204), true, std::nullopt, {}, {}, {}, {}},
+      // An empty body is a body; only a transport that reports none gives none.
+      {"204 empty body", FakeReply::status(204), true, "", {}, {}, {}, {}},
+      {"200 without any body",
+       FakeReply::status(200, std::nullopt),
+       true,
+       std::nullopt,
+       {},
+       {},
+       {},
+       {}},
       {"401 error object", FakeReply::status(401, R"({"code":-401,"msg":"expired"})"), true,
        std::nullopt, SdkError::Kind::ApiFailed, 401, -401, "expired"},
       {"302 is not followed",
@@ -205,8 +218,7 @@ TEST_F(ApiTest, RefusedRequestsSendNothingAndReportOnceOnTheMainQueue) {
        ClientFailureReason::BadParameter,
        "The request parameter \"names\" cannot be sent as text."},
       {"text not valid UTF-8", kUrl, Json{{"name", "\xc3("}}, std::nullopt,
-       ClientFailureReason::BadParameter,
-       "The request parameter \"name\" cannot be sent as text."},
+       ClientFailureReason::BadParameter, "The request parameter \"name\" cannot be sent as text."},
       {"value not finite", kUrl, Json{{"ratio", std::nan("")}}, std::nullopt,
        ClientFailureReason::BadParameter,
        "The request parameter \"ratio\" cannot be sent as text."},
@@ -383,6 +395,169 @@ TEST_F(ApiTest, LoggingCoversFailuresAndIsSilentWhenOff) {
   EXPECT_EQ(records[1].message,
             "GET /v1 not sent: ClientFailed(BadParameter): The request URL must use https (http "
             "is allowed only for a loopback host).");
+}
+
+// What a reply reader saw: where it read, how often, and where what it held
+// was let go.
+struct ReaderProbe {
+  std::atomic<int> reads{0};
+  std::atomic<bool> readOnMain{false};
+  std::atomic<bool> releasedOnMain{false};
+  std::atomic<bool> released{false};
+  int blocks = 0;
+  bool blockOnMain = false;
+  std::optional<foundation::Data> body;
+  Error error;
+
+  ReplyReader reader() {
+    // Held by the reader only; its deleter notes where the reader ended.
+    std::shared_ptr<ReaderProbe> held(this, [](ReaderProbe* probe) {
+      probe->releasedOnMain = MainQueue::isMainThread();
+      probe->released = true;
+    });
+    return ReplyReader([this, held](std::optional<HttpResponse>, std::optional<foundation::Data> b,
+                                    Error e) -> std::function<void()> {
+      ++reads;
+      readOnMain = MainQueue::isMainThread();
+      return [this, b = std::move(b), e = std::move(e)] {
+        ++blocks;
+        blockOnMain = MainQueue::isMainThread();
+        body = b;
+        error = e;
+      };
+    });
+  }
+};
+
+TEST_F(ApiTest, ReadersReadWhereTheReplyArrivesAndHandOnExactlyOnce) {
+  const struct {
+    const char* name;
+    std::function<std::shared_ptr<HttpTransport>()> transport;
+    bool readOnWorker;
+    std::optional<std::string> body;
+    std::optional<SdkError::Kind> error;
+  } cases[] = {
+      {"worker thread",
+       [] {
+         auto fake = std::make_shared<FakeHttpTransport>();
+         fake->setDelivery(FakeHttpTransport::Delivery::WorkerThread);
+         fake->enqueue(FakeReply::status(200, "body"));
+         return fake;
+       },
+       true, "body", std::nullopt},
+      {"answered twice",
+       [] {
+         return std::make_shared<MisbehavingTransport>(MisbehavingTransport::Mode::AnswerTwice);
+       },
+       false, "one", std::nullopt},
+      {"dropped",
+       [] { return std::make_shared<MisbehavingTransport>(MisbehavingTransport::Mode::Drop); },
+       false, std::nullopt, SdkError::Kind::TransportFailed},
+      {"throws",
+       [] { return std::make_shared<MisbehavingTransport>(MisbehavingTransport::Mode::Throw); },
+       false, std::nullopt, SdkError::Kind::TransportFailed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto transport = c.transport();
+    QuobaSDK::shared().setTransport(transport);
+    ReaderProbe probe;
+    API::responseData(HttpMethod::GET, kUrl, std::nullopt, std::nullopt, SessionType::Api,
+                      ApiType::QApi, false, probe.reader());
+    EXPECT_EQ(probe.blocks, 0) << "never inside the call";
+    ASSERT_TRUE(MainQueue::shared().runUntil([&] { return probe.released.load(); }));
+    MainQueue::shared().runUntilIdle();
+    EXPECT_EQ(probe.reads, 1);
+    EXPECT_EQ(probe.readOnMain, !c.readOnWorker);
+    EXPECT_EQ(probe.blocks, 1);
+    EXPECT_TRUE(probe.blockOnMain);
+    EXPECT_TRUE(probe.releasedOnMain) << "what the reader holds ends on the main queue";
+    EXPECT_EQ(probe.body, c.body);
+    EXPECT_EQ(probe.error ? std::optional(probe.error->kind()) : std::nullopt, c.error);
+    QuobaSDK::shared().setTransport(fake_);
+  }
+
+  // A refused request reads on the caller's thread, and still reports later.
+  ReaderProbe refused;
+  API::responseData(HttpMethod::GET, "ftp://x.example/", std::nullopt, std::nullopt,
+                    SessionType::Api, ApiType::QApi, false, refused.reader());
+  EXPECT_EQ(refused.reads, 1);
+  EXPECT_EQ(refused.blocks, 0);
+  MainQueue::shared().runUntilIdle();
+  EXPECT_EQ(refused.blocks, 1);
+  EXPECT_TRUE(refused.released);
+  ASSERT_TRUE(refused.error);
+  EXPECT_EQ(refused.error->getClientError()->first, ClientFailureReason::BadParameter);
+}
+
+TEST_F(ApiTest, RecordRepliesDecodeOnTheWorkerAndDeliverOnlyTheRecord) {
+  struct Count {
+    std::int64_t count = 0;
+    static std::optional<Count> decode(KeyedReader& in) {
+      Count out;
+      in.required("count", out.count);
+      return in.result(out);
+    }
+  };
+  fake_->setDelivery(FakeHttpTransport::Delivery::WorkerThread);
+  const struct {
+    const char* name;
+    FakeReply reply;
+    std::optional<std::int64_t> count;
+    std::optional<SdkError::Kind> error;
+  } cases[] = {
+      {"decodes", FakeReply::status(200, R"({"count":3.0})"), 3, std::nullopt},
+      {"does not decode", FakeReply::status(200, R"({"count":"3"})"), std::nullopt, std::nullopt},
+      {"empty body", FakeReply::status(200, ""), std::nullopt, std::nullopt},
+      {"no body at all", FakeReply::status(200, std::nullopt), std::nullopt,
+       SdkError::Kind::ApiFailed},
+      {"server error", FakeReply::status(500, R"({"count":1})"), std::nullopt,
+       SdkError::Kind::ApiFailed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake_->enqueue(c.reply);
+    int calls = 0;
+    std::optional<Count> record;
+    Error error;
+    API::responseData(
+        HttpMethod::GET, kUrl, std::nullopt, std::nullopt, SessionType::Api, ApiType::QApi, false,
+        recordReply<Count>(SdkJSONDecoder::custom(), [&](std::optional<Count> r, Error e) {
+          ++calls;
+          EXPECT_TRUE(MainQueue::isMainThread());
+          record = std::move(r);
+          error = std::move(e);
+        }));
+    ASSERT_TRUE(MainQueue::shared().runUntil([&] { return calls > 0; }));
+    MainQueue::shared().runUntilIdle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(record ? std::optional(record->count) : std::nullopt, c.count);
+    EXPECT_EQ(error ? std::optional(error->kind()) : std::nullopt, c.error);
+  }
+}
+
+TEST_F(ApiTest, AppKeyRequestsCarryTheKeyOrAreNotSent) {
+  fake_->enqueue(FakeReply::status(200, "[]"));
+  Outcome sent;
+  API::appKeyResponseData(HttpMethod::GET, kUrl, Json{{"a", 1}},
+                          Headers{{"authorization", "Bearer other"}, {"X-Trace", "1"}},
+                          ApiType::QApi, false, sent.completion());
+  MainQueue::shared().runUntilIdle();
+  ASSERT_EQ(sent.calls, 1);
+  EXPECT_FALSE(sent.error);
+  EXPECT_EQ(fake_->lastRequest().headers,
+            (Headers{{"Authorization", "QuobaAK test-app-key"}, {"X-Trace", "1"}}));
+
+  QuobaSDK::shared().initSDK("");
+  Outcome refused;
+  API::appKeyResponseData(HttpMethod::GET, kUrl, std::nullopt, std::nullopt, ApiType::QApi, false,
+                          refused.completion());
+  EXPECT_EQ(refused.calls, 0);
+  MainQueue::shared().runUntilIdle();
+  ASSERT_EQ(refused.calls, 1);
+  ASSERT_TRUE(refused.error);
+  EXPECT_EQ(refused.error->getClientError()->first, ClientFailureReason::Unknown);
+  EXPECT_EQ(fake_->requestCount(), 1u);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/foundation/json.h"
+#include "platform/foundation/json_fwd.h"
 
 namespace quoba {
 
@@ -32,6 +32,10 @@ std::ostream& operator<<(std::ostream& out, HttpMethod method);
 // Header fields by name. Request headers are sent as given; reply headers
 // carry lower-cased names, and repeated fields are joined with ", ".
 using Headers = std::map<std::string, std::string>;
+
+// Sets the header `name` to `value`, in place of any header of that name in
+// another letter case.
+void replaceHeader(Headers& headers, std::string_view name, std::string value);
 
 struct HttpRequest {
   HttpMethod method = HttpMethod::GET;
@@ -47,13 +51,14 @@ struct HttpResponse {
 };
 
 struct HttpResult {
-  // A reply at the HTTP level, whatever its status.
-  static HttpResult reply(HttpResponse response, foundation::Data body);
+  // A reply at the HTTP level, whatever its status; `body` is present when
+  // the reply had one, also an empty one.
+  static HttpResult reply(HttpResponse response, std::optional<foundation::Data> body);
   // No reply; the message says why and never holds request data.
   static HttpResult failure(std::string message);
 
   std::optional<HttpResponse> response;  // absent exactly when transportError is set
-  foundation::Data body;
+  std::optional<foundation::Data> body;  // absent when the transport reports no body at all
   std::optional<std::string> transportError;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/sdk/common/json_decoding.h"
 
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -139,22 +141,154 @@ std::optional<Date> parseDate(std::string_view text, DateRule rule) {
       duration_cast<Ticks>(std::chrono::seconds(seconds) + std::chrono::nanoseconds(nanos)));
 }
 
+// One member of an object a reader indexes.
+struct KeyEntry {
+  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+
+  JsonNode value;
+  std::string_view wireKey;
+  // The key after the key rule: the wire key itself when `exact`, else
+  // `length` characters at `textOffset` of the pool's text.
+  std::uint32_t textOffset;
+  std::uint32_t length;
+  std::uint32_t hash;
+  std::uint32_t next;  // the next entry of the same bucket, in wire order
+  bool exact;
+};
+
+// The indexes of the readers alive on one thread, stacked: each reader owns
+// the tail it appended until it ends. Offsets, not pointers, tie the parts
+// together, so a nested reader growing the vectors breaks nothing.
+struct KeyIndexPool {
+  std::vector<KeyEntry> entries;
+  std::vector<std::uint32_t> heads;  // per bucket: first entry, in wire order
+  std::vector<std::uint32_t> tails;  // per bucket: last entry
+  std::string text;                  // converted keys
+
+  std::string_view key(const KeyEntry& entry) const {
+    return entry.exact ? entry.wireKey
+                       : std::string_view(text).substr(entry.textOffset, entry.length);
+  }
+};
+
+namespace {
+
+// What a pool may keep for the next decoding once its readers have ended;
+// a larger one (an object with many thousands of members) is released.
+constexpr std::size_t kKeptEntries = 4096;
+constexpr std::size_t kKeptText = 64 * 1024;
+
+KeyIndexPool& threadPool() {
+  thread_local KeyIndexPool pool;
+  return pool;
+}
+
+std::uint32_t hashKey(std::string_view key) {
+  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  std::uint64_t hash = key.size() * kMultiplier;
+  const char* at = key.data();
+  std::size_t left = key.size();
+  while (left >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    hash = (hash ^ word) * kMultiplier;
+    hash ^= hash >> 29;
+    at += 8;
+    left -= 8;
+  }
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, left);
+  hash = (hash ^ word) * kMultiplier;
+  return static_cast<std::uint32_t>(hash >> 32);
+}
+
+// True when the key rule leaves `key` as it is: no "_" between its first
+// and last character that is not "_".
+bool keptByKeyRule(std::string_view key) {
+  const auto first = key.find_first_not_of('_');
+  if (first == std::string_view::npos) return true;
+  const auto last = key.find_last_not_of('_');
+  return key.substr(first, last - first + 1).find('_') == std::string_view::npos;
+}
+
+}  // namespace
+
 KeyedReader::KeyedReader(JsonNode object, DecodeContext context)
-    : object_(object), context_(context) {}
+    : pool_(&threadPool()), object_(object), context_(context) {
+  KeyIndexPool& pool = *pool_;
+  entriesBegin_ = static_cast<std::uint32_t>(pool.entries.size());
+  bucketsBegin_ = static_cast<std::uint32_t>(pool.heads.size());
+  textBegin_ = static_cast<std::uint32_t>(pool.text.size());
+  try {
+    std::size_t buckets = 4;
+    while (buckets < 2 * object_.size()) buckets *= 2;
+    bucketMask_ = static_cast<std::uint32_t>(buckets - 1);
+    pool.heads.resize(bucketsBegin_ + buckets, KeyEntry::kNone);
+    pool.tails.resize(bucketsBegin_ + buckets, KeyEntry::kNone);
+    for (const auto& [wireKey, value] : object_.members()) {
+      const auto index = static_cast<std::uint32_t>(pool.entries.size());
+      KeyEntry entry{value, wireKey, 0, 0, 0, KeyEntry::kNone, keptByKeyRule(wireKey)};
+      if (entry.exact) {
+        entry.length = static_cast<std::uint32_t>(wireKey.size());
+      } else {
+        entry.textOffset = static_cast<std::uint32_t>(pool.text.size());
+        emitFromSnakeCase(wireKey, [&pool](char c) {
+          pool.text.push_back(c);
+          return true;
+        });
+        entry.length = static_cast<std::uint32_t>(pool.text.size()) - entry.textOffset;
+      }
+      entry.hash = hashKey(pool.key(entry));
+      const std::uint32_t bucket = bucketsBegin_ + (entry.hash & bucketMask_);
+      pool.entries.push_back(entry);
+      if (pool.tails[bucket] == KeyEntry::kNone) {
+        pool.heads[bucket] = index;
+      } else {
+        pool.entries[pool.tails[bucket]].next = index;
+      }
+      pool.tails[bucket] = index;
+    }
+    entriesEnd_ = static_cast<std::uint32_t>(pool.entries.size());
+  } catch (...) {
+    pool.entries.erase(pool.entries.begin() + entriesBegin_, pool.entries.end());
+    pool.heads.resize(bucketsBegin_);
+    pool.tails.resize(bucketsBegin_);
+    pool.text.resize(textBegin_);
+    throw;
+  }
+}
+
+KeyedReader::~KeyedReader() {
+  KeyIndexPool& pool = *pool_;
+  pool.entries.erase(pool.entries.begin() + entriesBegin_, pool.entries.end());
+  pool.heads.resize(bucketsBegin_);
+  pool.tails.resize(bucketsBegin_);
+  pool.text.resize(textBegin_);
+  if (entriesBegin_ == 0 &&
+      (pool.entries.capacity() > kKeptEntries || pool.text.capacity() > kKeptText)) {
+    pool = KeyIndexPool();
+  }
+}
 
 std::optional<JsonNode> KeyedReader::find(std::string_view key) const {
-  // A wire key already in the record's form wins over a converted one; among
-  // converted keys, the first in the object's order.
-  // The key rule only drops "_" and changes case after a "_", so a wire key
-  // shorter than `key`, or one not starting with "_" or key's first letter,
-  // cannot convert to it; checking that first keeps the scan cheap.
+  const KeyIndexPool& pool = *pool_;
+  if (!keptByKeyRule(key)) {
+    // No converted key has an inner "_": only the same wire key names it.
+    for (std::uint32_t i = entriesBegin_; i < entriesEnd_; ++i) {
+      if (pool.entries[i].wireKey == key) return pool.entries[i].value;
+    }
+    return std::nullopt;
+  }
+  // The bucket lists its entries in wire order: the first exact match wins,
+  // else the first converted one.
+  const std::uint32_t hash = hashKey(key);
   std::optional<JsonNode> converted;
-  for (const JsonNode member : object_) {
-    const std::string_view wireKey = member.key();
-    if (wireKey == key) return member;
-    if (converted || wireKey.size() < key.size() || key.empty()) continue;
-    if (wireKey.front() != '_' && wireKey.front() != key.front()) continue;
-    if (convertsFromSnakeCaseTo(wireKey, key)) converted = member;
+  for (std::uint32_t i = pool.heads[bucketsBegin_ + (hash & bucketMask_)]; i != KeyEntry::kNone;
+       i = pool.entries[i].next) {
+    const KeyEntry& entry = pool.entries[i];
+    if (entry.hash != hash || entry.length != key.size() || pool.key(entry) != key) continue;
+    if (entry.exact) return entry.value;
+    if (!converted) converted = entry.value;
   }
   return converted;
 }
@@ -166,15 +300,28 @@ std::optional<bool> JsonValueDecoder<bool>::read(JsonNode value, const DecodeCon
 
 std::optional<std::int64_t> JsonValueDecoder<std::int64_t>::read(JsonNode value,
                                                                  const DecodeContext&) {
-  if (value.kind() == JsonNode::Kind::Unsigned) {
-    const std::uint64_t number = value.unsignedInteger();
-    if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-      return std::nullopt;
+  switch (value.kind()) {
+    case JsonNode::Kind::Integer:
+      return value.integer();
+    case JsonNode::Kind::Unsigned: {
+      const std::uint64_t number = value.unsignedInteger();
+      if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return std::nullopt;
+      }
+      return static_cast<std::int64_t>(number);
     }
-    return static_cast<std::int64_t>(number);
+    case JsonNode::Kind::Float: {
+      // [-2^63, 2^63): both ends are exact doubles.
+      constexpr double kLimit = 9223372036854775808.0;
+      const double number = value.number();
+      if (!(number >= -kLimit && number < kLimit) || std::trunc(number) != number) {
+        return std::nullopt;
+      }
+      return static_cast<std::int64_t>(number);
+    }
+    default:
+      return std::nullopt;
   }
-  if (value.kind() == JsonNode::Kind::Integer) return value.integer();
-  return std::nullopt;
 }
 
 std::optional<double> JsonValueDecoder<double>::read(JsonNode value, const DecodeContext&) {

@@ -13,35 +13,45 @@
 //     record that fails) leaves only this field empty.
 // Keys are the record's own (camelCase) names; the reader finds them among
 // the wire keys after the key rule (convertFromSnakeCase below), at every
-// object level, since nested records get a reader of their own.
+// object level, since nested records get a reader of their own. When several
+// wire keys name one field, a wire key already in the record's form wins
+// over converted ones; among equals, the first on the wire wins. A reader
+// indexes its object's keys once, so each field is found without scanning
+// the members again.
 //
 // Value kinds (JsonValueDecoder<T>):
 //   bool           true or false only
-//   std::int64_t   a JSON integer within the signed 64-bit range (1.0, "1"
-//                  and true are refused)
+//   std::int64_t   a JSON number that is a whole number within the signed
+//                  64-bit range: 3, 3.0 and 1e2 read (as 3, 3, 100); 1.5,
+//                  9223372036854775808, "1" and true are refused. A number
+//                  written with a fraction or exponent is read through a
+//                  double, so beyond 2^53 it reads as that double's value.
 //   double         any JSON number
 //   std::string    a JSON string
 //   Date           a JSON string read by the decoder's date rule
 //   foundation::URL  a JSON string that parses as an absolute URL
 //   std::vector<T> a JSON array whose every element reads as T
 //   std::map<std::string, T>  a JSON object whose every value reads as T;
-//                  its keys are data and stay exactly as on the wire
+//                  its keys are data and stay exactly as on the wire; the
+//                  first of repeated keys wins
 //   records        a JSON object, read by T::decode
 // Other types (enums) specialise JsonValueDecoder; RawTextDecoder and
 // RawIntegerDecoder cover enums exchanged as their raw value.
 //
-// Pure functions of their input; safe on any thread.
+// Pure functions of their input; safe on any thread. A KeyedReader belongs
+// to the thread that made it and lives in a nested scope (as in
+// JsonValueDecoder below): readers end in the reverse order of their start.
 #ifndef PLATFORM_SDK_COMMON_JSON_DECODING_H_
 #define PLATFORM_SDK_COMMON_JSON_DECODING_H_
 
 #include <chrono>
 #include <concepts>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -89,11 +99,14 @@ concept JsonRecord = requires(KeyedReader& in) {
   { T::decode(in) } -> std::same_as<std::optional<T>>;
 };
 
+struct KeyIndexPool;
+
 // One JSON object seen through the key rule, with the record's failure state.
 class KeyedReader {
  public:
   // `object` must be a JSON object whose document outlives the reader.
   KeyedReader(JsonNode object, DecodeContext context);
+  ~KeyedReader();
 
   KeyedReader(const KeyedReader&) = delete;
   KeyedReader& operator=(const KeyedReader&) = delete;
@@ -143,6 +156,16 @@ class KeyedReader {
   const DecodeContext& context() const { return context_; }
 
  private:
+  // The object's members indexed by their key after the key rule. The
+  // index lives in a per-thread pool (json_decoding.cc) from the reader's
+  // start to its end; these are the reader's ranges in it.
+  KeyIndexPool* pool_;
+  std::uint32_t entriesBegin_ = 0;
+  std::uint32_t entriesEnd_ = 0;
+  std::uint32_t bucketsBegin_ = 0;
+  std::uint32_t bucketMask_ = 0;
+  std::uint32_t textBegin_ = 0;
+
   JsonNode object_;
   DecodeContext context_;
   bool failed_ = false;
@@ -184,7 +207,7 @@ struct JsonValueDecoder<std::vector<T>> {
     if (!value.isArray()) return std::nullopt;
     std::vector<T> list;
     list.reserve(value.size());
-    for (const JsonNode element : value) {
+    for (const JsonNode element : value.elements()) {
       auto item = JsonValueDecoder<T>::read(element, context);
       if (!item) return std::nullopt;
       list.push_back(std::move(*item));
@@ -199,10 +222,10 @@ struct JsonValueDecoder<std::map<std::string, T>> {
                                                       const DecodeContext& context) {
     if (!value.isObject()) return std::nullopt;
     std::map<std::string, T> map;
-    for (const JsonNode element : value) {
+    for (const auto& [key, element] : value.members()) {
       auto item = JsonValueDecoder<T>::read(element, context);
       if (!item) return std::nullopt;
-      map.insert_or_assign(std::string(element.key()), std::move(*item));
+      map.try_emplace(std::string(key), std::move(*item));
     }
     return map;
   }
@@ -224,7 +247,11 @@ template <class E, auto fromRawValue>
 struct RawTextDecoder {
   static std::optional<E> read(JsonNode value, const DecodeContext&) {
     if (!value.isString()) return std::nullopt;
-    return fromRawValue(std::string(value.text()));
+    if constexpr (std::is_invocable_v<decltype(fromRawValue), std::string_view>) {
+      return fromRawValue(value.text());
+    } else {
+      return fromRawValue(std::string(value.text()));
+    }
   }
 };
 

@@ -1,155 +1,197 @@
 #include "platform/sdk/common/json_document.h"
 
-#include <exception>
-#include <limits>
+#include <simdjson.h>
+
+#include <bit>
+#include <type_traits>
 #include <utility>
 
 namespace quoba {
 
-// Receives the parser's events and appends slots in document order.
-class JsonDocumentBuilder {
- public:
-  using Kind = JsonNode::Kind;
+namespace dom = simdjson::dom;
 
-  static constexpr std::size_t kTextBytesPerSlot = 16;
-
-  explicit JsonDocumentBuilder(std::size_t textSize) {
-    // Texts never grow when unescaped, so the arena needs at most the body.
-    // Replies spend more than kTextBytesPerSlot bytes of text per value;
-    // reserving for that spares regrowing (and copying) a large reply's slots.
-    document_.arena_.reserve(textSize);
-    document_.slots_.reserve(textSize / kTextBytesPerSlot + 1);
-  }
-
-  JsonDocument finish() { return std::move(document_); }
-
-  bool null() {
-    append(Kind::Null);
-    return true;
-  }
-  bool boolean(bool value) {
-    append(Kind::Boolean).boolean = value;
-    return true;
-  }
-  bool number_integer(std::int64_t value) {
-    append(Kind::Integer).integer = value;
-    return true;
-  }
-  bool number_unsigned(std::uint64_t value) {
-    append(Kind::Unsigned).unsignedInteger = value;
-    return true;
-  }
-  bool number_float(double value, const std::string&) {
-    append(Kind::Float).floating = value;
-    return true;
-  }
-  bool string(std::string& value) {
-    const std::uint32_t offset = store(value);
-    JsonNode::Slot& slot = append(Kind::String);
-    slot.textOffset = offset;
-    slot.size = static_cast<std::uint32_t>(value.size());
-    return true;
-  }
-  bool binary(foundation::Json::binary_t&) { return false; }  // not produced from JSON text
-  bool start_object(std::size_t) { return open(Kind::Object); }
-  bool start_array(std::size_t) { return open(Kind::Array); }
-  bool end_object() { return close(); }
-  bool end_array() { return close(); }
-  bool key(std::string& value) {
-    keyOffset_ = store(value);
-    keyLength_ = static_cast<std::uint32_t>(value.size());
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const std::exception&) { return false; }
-
- private:
-  std::uint32_t store(std::string_view text) {
-    const auto offset = static_cast<std::uint32_t>(document_.arena_.size());
-    document_.arena_.append(text);
-    return offset;
-  }
-
-  JsonNode::Slot& append(Kind kind) {
-    auto& slots = document_.slots_;
-    JsonNode::Slot& slot = slots.emplace_back();
-    slot.kind = kind;
-    if (!open_.empty()) {
-      JsonNode::Slot& parent = slots[open_.back()];
-      ++parent.size;
-      if (parent.kind == Kind::Object) {
-        slot.keyOffset = keyOffset_;
-        slot.keyLength = keyLength_;
-      }
-    }
-    return slot;
-  }
-
-  bool open(Kind kind) {
-    append(kind);
-    open_.push_back(static_cast<std::uint32_t>(document_.slots_.size() - 1));
-    return true;
-  }
-
-  bool close() {
-    const std::uint32_t index = open_.back();
-    open_.pop_back();
-    document_.slots_[index].subtree = static_cast<std::uint32_t>(document_.slots_.size()) - index;
-    return true;
-  }
-
-  JsonDocument document_;
-  std::vector<std::uint32_t> open_;  // indexes of the containers not yet closed
-  std::uint32_t keyOffset_ = 0;
-  std::uint32_t keyLength_ = 0;
+// The one place that turns parser positions into handles and back.
+struct JsonAccess {
+  static JsonNode node(const dom::element& element);
+  static dom::element element(const JsonNode& node);
+  static JsonNode::ElementIterator elementIterator(const dom::array::iterator& position);
+  static JsonNode::MemberIterator memberIterator(const dom::object::iterator& position);
+  static dom::array::iterator position(const JsonNode::ElementIterator& iterator);
+  static dom::object::iterator position(const JsonNode::MemberIterator& iterator);
 };
 
+namespace {
+
+template <class T>
+JsonHandle wrap(const T& position) {
+  static_assert(sizeof(T) == sizeof(JsonHandle) && std::is_trivially_copyable_v<T>);
+  return std::bit_cast<JsonHandle>(position);
+}
+
+template <class T>
+T unwrap(const JsonHandle& handle) {
+  return std::bit_cast<T>(handle);
+}
+
+JsonNode::Kind kindOf(dom::element_type type) {
+  using Kind = JsonNode::Kind;
+  switch (type) {
+    case dom::element_type::ARRAY:
+      return Kind::Array;
+    case dom::element_type::OBJECT:
+      return Kind::Object;
+    case dom::element_type::INT64:
+      return Kind::Integer;
+    case dom::element_type::UINT64:
+      return Kind::Unsigned;
+    case dom::element_type::DOUBLE:
+      return Kind::Float;
+    case dom::element_type::STRING:
+      return Kind::String;
+    case dom::element_type::BOOL:
+      return Kind::Boolean;
+    case dom::element_type::NULL_VALUE:
+      return Kind::Null;
+  }
+  return Kind::Null;
+}
+
+}  // namespace
+
+JsonNode JsonAccess::node(const dom::element& element) {
+  return JsonNode(wrap(element), kindOf(element.type()));
+}
+
+dom::element JsonAccess::element(const JsonNode& node) {
+  return unwrap<dom::element>(node.handle_);
+}
+
+JsonNode::ElementIterator JsonAccess::elementIterator(const dom::array::iterator& position) {
+  return JsonNode::ElementIterator(wrap(position));
+}
+
+JsonNode::MemberIterator JsonAccess::memberIterator(const dom::object::iterator& position) {
+  return JsonNode::MemberIterator(wrap(position));
+}
+
+dom::array::iterator JsonAccess::position(const JsonNode::ElementIterator& iterator) {
+  return unwrap<dom::array::iterator>(iterator.handle_);
+}
+
+dom::object::iterator JsonAccess::position(const JsonNode::MemberIterator& iterator) {
+  return unwrap<dom::object::iterator>(iterator.handle_);
+}
+
+bool JsonNode::boolean() const {
+  return kind_ == Kind::Boolean && JsonAccess::element(*this).get_bool().value_unsafe();
+}
+
+std::int64_t JsonNode::integer() const {
+  return kind_ == Kind::Integer ? JsonAccess::element(*this).get_int64().value_unsafe() : 0;
+}
+
+std::uint64_t JsonNode::unsignedInteger() const {
+  return kind_ == Kind::Unsigned ? JsonAccess::element(*this).get_uint64().value_unsafe() : 0;
+}
+
+std::string_view JsonNode::text() const {
+  if (kind_ != Kind::String) return {};
+  return JsonAccess::element(*this).get_string().value_unsafe();
+}
+
 double JsonNode::number() const {
-  switch (slot_->kind) {
-    case Kind::Integer:
-      return static_cast<double>(slot_->integer);
-    case Kind::Unsigned:
-      return static_cast<double>(slot_->unsignedInteger);
-    default:
-      return slot_->floating;
-  }
+  if (!isNumber()) return 0;
+  // get_double() converts integers too.
+  return JsonAccess::element(*this).get_double().value_unsafe();
 }
 
-foundation::Json JsonNode::toJson() const {
-  switch (slot_->kind) {
-    case Kind::Null:
-      return nullptr;
-    case Kind::Boolean:
-      return boolean();
-    case Kind::Integer:
-      return integer();
-    case Kind::Unsigned:
-      return unsignedInteger();
-    case Kind::Float:
-      return slot_->floating;
-    case Kind::String:
-      return std::string(text());
-    case Kind::Array: {
-      foundation::Json array = foundation::Json::array();
-      for (const JsonNode element : *this) array.push_back(element.toJson());
-      return array;
-    }
-    case Kind::Object: {
-      foundation::Json object = foundation::Json::object();
-      for (const JsonNode member : *this) object[std::string(member.key())] = member.toJson();
-      return object;
-    }
-  }
-  return nullptr;
+std::size_t JsonNode::size() const {
+  if (kind_ == Kind::Array) return JsonAccess::element(*this).get_array().value_unsafe().size();
+  if (kind_ == Kind::Object) return JsonAccess::element(*this).get_object().value_unsafe().size();
+  return 0;
 }
 
-std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
-  // Offsets are 32-bit; a body this large is not a reply.
-  if (text.size() > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+JsonNode::Range<JsonNode::ElementIterator> JsonNode::elements() const {
+  if (kind_ != Kind::Array) {
+    return {JsonAccess::elementIterator(dom::array::iterator()),
+            JsonAccess::elementIterator(dom::array::iterator())};
+  }
+  const dom::array array = JsonAccess::element(*this).get_array().value_unsafe();
+  return {JsonAccess::elementIterator(array.begin()), JsonAccess::elementIterator(array.end())};
+}
+
+JsonNode::Range<JsonNode::MemberIterator> JsonNode::members() const {
+  if (kind_ != Kind::Object) {
+    return {JsonAccess::memberIterator(dom::object::iterator()),
+            JsonAccess::memberIterator(dom::object::iterator())};
+  }
+  const dom::object object = JsonAccess::element(*this).get_object().value_unsafe();
+  return {JsonAccess::memberIterator(object.begin()), JsonAccess::memberIterator(object.end())};
+}
+
+std::string JsonNode::toJsonText() const {
+  // simdjson's writer loops over the document and recurses only once every
+  // 16 levels, so a document within kMaxDepth writes with a shallow stack.
+  return simdjson::to_string(JsonAccess::element(*this));
+}
+
+JsonNode JsonNode::ElementIterator::operator*() const {
+  return JsonAccess::node(*JsonAccess::position(*this));
+}
+
+JsonNode::ElementIterator& JsonNode::ElementIterator::operator++() {
+  auto position = JsonAccess::position(*this);
+  ++position;
+  handle_ = wrap(position);
+  return *this;
+}
+
+bool JsonNode::ElementIterator::operator==(const ElementIterator& other) const {
+  return !(JsonAccess::position(*this) != JsonAccess::position(other));
+}
+
+JsonNode::Member JsonNode::MemberIterator::operator*() const {
+  const auto position = JsonAccess::position(*this);
+  return Member{position.key(), JsonAccess::node(position.value())};
+}
+
+JsonNode::MemberIterator& JsonNode::MemberIterator::operator++() {
+  auto position = JsonAccess::position(*this);
+  ++position;
+  handle_ = wrap(position);
+  return *this;
+}
+
+bool JsonNode::MemberIterator::operator==(const MemberIterator& other) const {
+  return !(JsonAccess::position(*this) != JsonAccess::position(other));
+}
+
+struct JsonDocument::Parsed {
+  dom::parser parser;
+  dom::element root;
+};
+
+JsonDocument::JsonDocument(std::unique_ptr<Parsed> parsed) : parsed_(std::move(parsed)) {}
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
+JsonDocument::~JsonDocument() = default;
+
+JsonNode JsonDocument::root() const { return JsonAccess::node(parsed_->root); }
+
+std::optional<JsonDocument> JsonDocument::parse(const foundation::Data& text) {
+  if (text.empty()) return std::nullopt;
   try {
-    JsonDocumentBuilder builder(text.size());
-    if (!foundation::Json::sax_parse(text, &builder)) return std::nullopt;
-    return builder.finish();
+    auto parsed = std::make_unique<Parsed>();
+    // simdjson counts the document itself as one level: kMaxDepth + 1 lets
+    // exactly kMaxDepth nested arrays and objects through.
+    if (parsed->parser.allocate(text.size(), kMaxDepth + 1) != simdjson::SUCCESS) {
+      return std::nullopt;
+    }
+    if (parsed->parser.parse(text).get(parsed->root) != simdjson::SUCCESS) return std::nullopt;
+    return JsonDocument(std::move(parsed));
   } catch (...) {
+    // Only allocation can throw here; a body that cannot be held is no
+    // document either.
     return std::nullopt;
   }
 }

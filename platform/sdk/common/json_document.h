@@ -1,17 +1,23 @@
-// A parsed reply body held as a compact, read-only tree, for the decoders in
-// json_decoding.h.
+// A parsed reply body, read-only, for the decoders in json_decoding.h.
 //
-// JsonDocument keeps every value of a JSON text in one vector, in document
-// order: a container is followed by its members, each member by its own
-// subtree, and each entry knows where its subtree ends. All texts (strings
-// and object keys) live once in one arena. Numbers keep the kind the text
-// gave them: a negative integer, a non-negative integer, or a fraction or
-// exponent form (read as a double). Parsing goes through the JSON library's
-// event interface, so no DOM of the library's own is built.
+// JsonDocument::parse() reads a whole text with simdjson's DOM parser. The
+// text must be exactly one JSON value (white space around it allowed), valid
+// UTF-8 throughout, with every number written as an integer fitting 64 bits
+// (signed, or unsigned above the signed range) or as a finite double, and
+// nested at most kMaxDepth arrays and objects deep. Anything else gives no
+// document: a reply that breaks one of these rules anywhere, also in a member
+// no record reads, is not decodable. The parser walks the text without
+// recursion, so no input can exhaust the stack; its memory grows with the
+// text's length only.
 //
-// JsonNode is a small handle to one value. It points into its document and
-// is valid while the document lives and is not moved. Object members keep
-// their wire order and their keys exactly as on the wire.
+// JsonNode is a small handle to one value of a document; it is valid while
+// its document lives (moving the document keeps it valid). Numbers keep the
+// kind their text gave them. Object members keep their wire order, their
+// keys exactly as on the wire (unescaped), and repeated keys.
+//
+// Code that walks a document recursively is bounded by kMaxDepth, since every
+// node comes from a parse within that limit. This header keeps simdjson out
+// of its includers: handles hold the parser's positions opaquely.
 //
 // Both are immutable after parsing; safe to read from any thread.
 #ifndef PLATFORM_SDK_COMMON_JSON_DOCUMENT_H_
@@ -19,105 +25,131 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/foundation/json.h"
+#include "platform/foundation/json_fwd.h"
 
 namespace quoba {
 
 class JsonDocument;
 
+// A parser position, kept opaque (its size is checked where it is filled).
+struct alignas(8) JsonHandle {
+  std::byte bytes[16];
+};
+
 class JsonNode {
  public:
   enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
 
-  // One entry of a document's vector.
-  struct Slot {
-    Kind kind = Kind::Null;
-    std::uint32_t keyOffset = 0;  // the member key in the arena (object members)
-    std::uint32_t keyLength = 0;
-    std::uint32_t size = 0;     // text length, or number of members
-    std::uint32_t subtree = 1;  // entries in this value's subtree, itself included
-    union {
-      bool boolean;
-      std::int64_t integer;
-      std::uint64_t unsignedInteger;
-      double floating;
-      std::uint32_t textOffset;
-    };
+  struct Member;
+  class ElementIterator;
+  class MemberIterator;
+
+  template <class Iterator>
+  struct Range {
+    Iterator first;
+    Iterator last;
+    Iterator begin() const { return first; }
+    Iterator end() const { return last; }
   };
 
-  class Iterator {
-   public:
-    Iterator(const Slot* slot, const char* arena) : slot_(slot), arena_(arena) {}
-    JsonNode operator*() const { return JsonNode(slot_, arena_); }
-    Iterator& operator++() {
-      slot_ += slot_->subtree;
-      return *this;
-    }
-    bool operator==(const Iterator& other) const { return slot_ == other.slot_; }
-
-   private:
-    const Slot* slot_;
-    const char* arena_;
-  };
-
-  JsonNode(const Slot* slot, const char* arena) : slot_(slot), arena_(arena) {}
-
-  Kind kind() const { return slot_->kind; }
-  bool isNull() const { return slot_->kind == Kind::Null; }
-  bool isBoolean() const { return slot_->kind == Kind::Boolean; }
+  Kind kind() const { return kind_; }
+  bool isNull() const { return kind_ == Kind::Null; }
+  bool isBoolean() const { return kind_ == Kind::Boolean; }
   bool isNumber() const {
-    return slot_->kind == Kind::Integer || slot_->kind == Kind::Unsigned ||
-           slot_->kind == Kind::Float;
+    return kind_ == Kind::Integer || kind_ == Kind::Unsigned || kind_ == Kind::Float;
   }
-  bool isString() const { return slot_->kind == Kind::String; }
-  bool isArray() const { return slot_->kind == Kind::Array; }
-  bool isObject() const { return slot_->kind == Kind::Object; }
+  bool isString() const { return kind_ == Kind::String; }
+  bool isArray() const { return kind_ == Kind::Array; }
+  bool isObject() const { return kind_ == Kind::Object; }
 
   // The value of its own kind; only meaningful when kind() is that kind.
-  bool boolean() const { return slot_->boolean; }
-  std::int64_t integer() const { return slot_->integer; }
-  std::uint64_t unsignedInteger() const { return slot_->unsignedInteger; }
-  std::string_view text() const { return {arena_ + slot_->textOffset, slot_->size}; }
+  bool boolean() const;
+  std::int64_t integer() const;           // Integer: within the signed range
+  std::uint64_t unsignedInteger() const;  // Unsigned: above the signed range
+  std::string_view text() const;          // String: unescaped UTF-8
 
-  // Any number as a double.
+  // Any number as a double; 0 for other kinds.
   double number() const;
 
-  // The key of an object member, as on the wire.
-  std::string_view key() const { return {arena_ + slot_->keyOffset, slot_->keyLength}; }
+  // Number of elements or members (0 for other kinds).
+  std::size_t size() const;
+  // Elements of an array, or members of an object, in wire order; empty for
+  // other kinds.
+  Range<ElementIterator> elements() const;
+  Range<MemberIterator> members() const;
 
-  // Members of an array or object, in wire order (none for other kinds).
-  std::size_t size() const { return isArray() || isObject() ? slot_->size : 0; }
-  Iterator begin() const { return Iterator(slot_ + 1, arena_); }
-  Iterator end() const { return Iterator(slot_ + slot_->subtree, arena_); }
-
-  // The same value as a library JSON value.
-  foundation::Json toJson() const;
+  // The value as compact JSON text: members in wire order, repeated keys
+  // kept, texts escaped as JSON requires (non-ASCII stays UTF-8), numbers
+  // in their shortest exact form. Never fails.
+  std::string toJsonText() const;
 
  private:
-  const Slot* slot_;
-  const char* arena_;
+  friend struct JsonAccess;
+
+  JsonNode(JsonHandle handle, Kind kind) : handle_(handle), kind_(kind) {}
+
+  JsonHandle handle_;
+  Kind kind_;
+};
+
+struct JsonNode::Member {
+  std::string_view key;  // unescaped, as on the wire
+  JsonNode value;
+};
+
+class JsonNode::ElementIterator {
+ public:
+  JsonNode operator*() const;
+  ElementIterator& operator++();
+  bool operator==(const ElementIterator& other) const;
+
+ private:
+  friend struct JsonAccess;
+  explicit ElementIterator(JsonHandle handle) : handle_(handle) {}
+  JsonHandle handle_;
+};
+
+class JsonNode::MemberIterator {
+ public:
+  Member operator*() const;
+  MemberIterator& operator++();
+  bool operator==(const MemberIterator& other) const;
+
+ private:
+  friend struct JsonAccess;
+  explicit MemberIterator(JsonHandle handle) : handle_(handle) {}
+  JsonHandle handle_;
 };
 
 class JsonDocument {
  public:
-  // The document of `text`; none when it is not exactly one JSON value
-  // (surrounding white space allowed) or not valid UTF-8. Never throws.
-  static std::optional<JsonDocument> parse(std::string_view text);
+  // The deepest nesting of arrays and objects a body may have: templates and
+  // records nest a handful of levels; 64 leaves wide room and keeps every
+  // walk over a document shallow.
+  static constexpr std::size_t kMaxDepth = 64;
 
-  JsonNode root() const { return JsonNode(slots_.data(), arena_.data()); }
+  // The document of `text`, or none (see above). Spare capacity of `text`
+  // serves as the parser's padding when there is enough; otherwise the
+  // parser works on a padded copy. Never throws.
+  static std::optional<JsonDocument> parse(const foundation::Data& text);
+
+  JsonDocument(JsonDocument&&) noexcept;
+  JsonDocument& operator=(JsonDocument&&) noexcept;
+  ~JsonDocument();
+
+  JsonNode root() const;
 
  private:
-  friend class JsonDocumentBuilder;
+  struct Parsed;
 
-  JsonDocument() = default;
+  explicit JsonDocument(std::unique_ptr<Parsed> parsed);
 
-  std::vector<JsonNode::Slot> slots_;
-  std::string arena_;
+  std::unique_ptr<Parsed> parsed_;
 };
 
 }  // namespace quoba

@@ -8,8 +8,16 @@
 namespace quoba {
 namespace {
 
-using foundation::Json;
 using Kind = JsonNode::Kind;
+
+// `depth` nested arrays (or objects, under the key "k") around 1.
+std::string nested(std::size_t depth, bool objects) {
+  std::string text;
+  for (std::size_t i = 0; i < depth; ++i) text += objects ? "{\"k\":" : "[";
+  text += "1";
+  for (std::size_t i = 0; i < depth; ++i) text += objects ? "}" : "]";
+  return text;
+}
 
 TEST(JsonDocumentTest, MembersKeepWireOrderKeysAndNesting) {
   const auto document = JsonDocument::parse(
@@ -19,23 +27,31 @@ TEST(JsonDocumentTest, MembersKeepWireOrderKeysAndNesting) {
   ASSERT_TRUE(root.isObject());
   EXPECT_EQ(root.size(), 4u);
   std::vector<std::string> keys;
-  for (const JsonNode member : root) keys.emplace_back(member.key());
+  std::vector<Kind> kinds;
+  for (const auto& [key, value] : root.members()) {
+    keys.emplace_back(key);
+    kinds.push_back(value.kind());
+  }
   // Sibling steps skip whole subtrees; duplicate keys stay as sent.
   EXPECT_EQ(keys, (std::vector<std::string>{"z_key", "a", "b", "a"}));
+  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Object, Kind::Array, Kind::String, Kind::Null}));
 
-  const JsonNode deep = *(*root.begin()).begin();
+  const JsonNode deep = (*(*root.members().begin()).value.members().begin()).value;
   ASSERT_TRUE(deep.isArray());
   EXPECT_EQ(deep.size(), 3u);
-  std::vector<Kind> kinds;
-  for (const JsonNode element : deep) kinds.push_back(element.kind());
-  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Unsigned, Kind::Array, Kind::Object}));
+  kinds.clear();
+  for (const JsonNode element : deep.elements()) kinds.push_back(element.kind());
+  EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Integer, Kind::Array, Kind::Object}));
 
-  auto it = root.begin();
+  auto it = root.members().begin();
   ++it;
-  EXPECT_EQ((*it).size(), 0u);
-  EXPECT_TRUE((*it).begin() == (*it).end());
+  EXPECT_EQ((*it).value.size(), 0u);
+  EXPECT_TRUE((*it).value.elements().begin() == (*it).value.elements().end());
   ++it;
-  EXPECT_EQ((*it).text(), "t\xc3\xa9\xf0\x9f\x98\x80");
+  EXPECT_EQ((*it).value.text(), "t\xc3\xa9\xf0\x9f\x98\x80");
+  // Other kinds have no elements or members.
+  EXPECT_TRUE((*it).value.members().begin() == (*it).value.members().end());
+  EXPECT_EQ((*it).value.size(), 0u);
 }
 
 TEST(JsonDocumentTest, NumbersKeepTheirKind) {
@@ -44,12 +60,12 @@ TEST(JsonDocumentTest, NumbersKeepTheirKind) {
     Kind kind;
     double number;
   } cases[] = {
-      {"0", Kind::Unsigned, 0},
-      {"18446744073709551615", Kind::Unsigned, 18446744073709551615.0},
+      {"0", Kind::Integer, 0},
       {"-9223372036854775808", Kind::Integer, -9223372036854775808.0},
+      {"9223372036854775808", Kind::Unsigned, 9223372036854775808.0},
+      {"18446744073709551615", Kind::Unsigned, 18446744073709551615.0},
       {"1.0", Kind::Float, 1.0},
       {"-2.5e2", Kind::Float, -250.0},
-      {"18446744073709551616", Kind::Float, 18446744073709551616.0},
   };
   for (const auto& c : cases) {
     const auto document = JsonDocument::parse(c.text);
@@ -62,15 +78,12 @@ TEST(JsonDocumentTest, NumbersKeepTheirKind) {
             18446744073709551615u);
 }
 
-TEST(JsonDocumentTest, ToJsonGivesTheSameValue) {
-  const std::string text =
-      R"({"msg":{"object_type":"feed","n":[-1,2,3.5,true,false,null],"e":{},"s":"x\"y"}})";
-  const auto document = JsonDocument::parse(text);
+TEST(JsonDocumentTest, JsonTextKeepsTheWireForm) {
+  const auto document = JsonDocument::parse(
+      R"( {"msg": {"z":1, "a":[-1, 2, 3.5, true, false, null], "e": {}, "s": "x\"y\n한", "z":2}} )");
   ASSERT_TRUE(document);
-  const Json json = document->root().toJson();
-  EXPECT_EQ(json, Json::parse(text));
-  EXPECT_TRUE(json["msg"]["n"][1].is_number_unsigned());
-  EXPECT_TRUE(json["msg"]["n"][0].is_number_integer());
+  EXPECT_EQ((*document->root().members().begin()).value.toJsonText(),
+            R"({"z":1,"a":[-1,2,3.5,true,false,null],"e":{},"s":"x\"y\n한","z":2})");
 }
 
 TEST(JsonDocumentTest, RefusesWhatIsNotOneJsonValue) {
@@ -87,8 +100,46 @@ TEST(JsonDocumentTest, RefusesWhatIsNotOneJsonValue) {
       "\"\xed\xa0\x80\"",  // encoded surrogate
       "[\"\\ud800\"]",     // lone surrogate escape
       std::string("\"a\0b\"", 5),
+      // Numbers beyond what 64-bit integers and doubles hold, anywhere.
+      "18446744073709551616",
+      "{\"ignored\":-9223372036854775809}",
+      "[1e400]",
   };
   for (const std::string& text : texts) EXPECT_FALSE(JsonDocument::parse(text)) << text;
+}
+
+TEST(JsonDocumentTest, NestingIsBoundedAtTheDepthLimit) {
+  constexpr std::size_t kLimit = JsonDocument::kMaxDepth;
+  const struct {
+    std::size_t depth;
+    bool parses;
+  } cases[] = {
+      {kLimit - 1, true},
+      {kLimit, true},
+      {kLimit + 1, false},
+      {100'000, false},
+  };
+  for (const auto& c : cases) {
+    for (bool objects : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.depth << (objects ? " objects" : " arrays"));
+      const auto document = JsonDocument::parse(nested(c.depth, objects));
+      ASSERT_EQ(document.has_value(), c.parses);
+      if (!document) continue;
+      // The innermost value is there, and the text writes back whole.
+      JsonNode node = document->root();
+      for (std::size_t i = 0; i < c.depth; ++i) {
+        node = objects ? (*node.members().begin()).value : *node.elements().begin();
+      }
+      EXPECT_EQ(node.integer(), 1);
+      EXPECT_EQ(document->root().toJsonText(), nested(c.depth, objects));
+    }
+  }
+  // Arrays and objects count alike.
+  std::string mixed = nested(kLimit / 2, true);
+  mixed.replace(mixed.find('1'), 1, nested(kLimit / 2, false));
+  EXPECT_TRUE(JsonDocument::parse(mixed));
+  mixed.replace(mixed.find('1'), 1, "[1]");
+  EXPECT_FALSE(JsonDocument::parse(mixed));
 }
 
 }  // namespace

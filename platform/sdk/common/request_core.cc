@@ -22,7 +22,6 @@ namespace {
 constexpr char kContentType[] = "Content-Type";
 constexpr char kFormContentType[] = "application/x-www-form-urlencoded";
 
-constexpr char kNoAppKey[] = "The SDK has no app key: call QuobaSDK::shared().initSDK() first.";
 constexpr char kBadUrl[] = "The request URL is not a valid URL.";
 constexpr char kInsecureUrl[] =
     "The request URL must use https (http is allowed only for a loopback host).";
@@ -57,13 +56,13 @@ struct RequestLog {
   }
 };
 
-// Holds the completion until the request's one outcome is known, then posts
-// it to the main queue. A transport that releases its callback without
-// calling it still produces an outcome: the transport error kNoReply.
+// Holds the reader until the request's one outcome is known, lets it read
+// the outcome where it is, and posts its block to the main queue. A transport
+// that releases its callback without calling it still produces an outcome:
+// the transport error kNoReply.
 class Delivery {
  public:
-  Delivery(ResponseDataCompletion completion, RequestLog log)
-      : completion_(std::move(completion)), log_(std::move(log)) {}
+  Delivery(ReplyReader reader, RequestLog log) : reader_(std::move(reader)), log_(std::move(log)) {}
 
   Delivery(const Delivery&) = delete;
   Delivery& operator=(const Delivery&) = delete;
@@ -71,7 +70,7 @@ class Delivery {
   ~Delivery() { deliver(std::nullopt, std::nullopt, SdkError::transportFailed(kNoReply)); }
 
   void deliver(std::optional<HttpResponse> response, std::optional<foundation::Data> body,
-               Error error) {
+               Error error) noexcept {
     if (delivered_.exchange(true)) return;
     if (response) {
       log_.write("-> " + std::to_string(response->statusCode));
@@ -80,16 +79,18 @@ class Delivery {
                      ? "-> transport failure: " + error->message().value_or("")
                      : "not sent: " + error->describe());
     }
-    foundation::MainQueue::shared().async([completion = std::move(completion_),
-                                           response = std::move(response), body = std::move(body),
-                                           error = std::move(error)]() mutable {
-      if (completion) completion(std::move(response), std::move(body), std::move(error));
+    std::function<void()> block =
+        reader_.read(std::move(response), std::move(body), std::move(error));
+    // The spent reader goes along, so what it still holds ends on the main
+    // queue too.
+    foundation::MainQueue::shared().async([block = std::move(block), reader = std::move(reader_)] {
+      if (block) block();
     });
   }
 
  private:
   std::atomic<bool> delivered_{false};
-  ResponseDataCompletion completion_;
+  ReplyReader reader_;
   RequestLog log_;
 };
 
@@ -129,17 +130,6 @@ bool isTokenChar(unsigned char c) {
          std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // A header that would break the request's framing (a line break in a value,
 // say) is refused rather than sent.
 Error checkHeaders(const Headers& headers) {
@@ -177,38 +167,48 @@ std::string withQuery(const std::string& url, const std::string& query) {
 
 }  // namespace
 
+ReplyReader ReplyReader::forCompletion(ResponseDataCompletion completion) {
+  return ReplyReader([completion = std::move(completion)](
+                         std::optional<HttpResponse> response, std::optional<foundation::Data> body,
+                         Error error) mutable -> std::function<void()> {
+    if (!completion) return nullptr;
+    return [completion = std::move(completion), response = std::move(response),
+            body = std::move(body), error = std::move(error)]() mutable {
+      completion(std::move(response), std::move(body), std::move(error));
+    };
+  });
+}
+
 void RequestCore::send(HttpMethod method, const std::string& url,
                        const std::optional<foundation::Json>& parameters, Headers headers,
-                       bool logging, ResponseDataCompletion completion) {
+                       bool logging, ReplyReader reader) {
   const auto parsed = foundation::URL::parse(url);
   RequestLog log = makeLog(method, parsed, logging);
   if (!QuobaSDK::shared().appKey()) {
-    Delivery(std::move(completion), std::move(log))
-        .deliver(std::nullopt, std::nullopt,
-                 SdkError::clientFailed(ClientFailureReason::Unknown, kNoAppKey));
+    Delivery(std::move(reader), std::move(log)).deliver(std::nullopt, std::nullopt, noAppKey());
     return;
   }
   if (!parsed) {
-    Delivery(std::move(completion), std::move(log))
+    Delivery(std::move(reader), std::move(log))
         .deliver(std::nullopt, std::nullopt,
                  SdkError::clientFailed(ClientFailureReason::BadParameter, kBadUrl));
     return;
   }
   if (!(parsed->scheme() == "https" || (parsed->scheme() == "http" && parsed->isLoopback()))) {
-    Delivery(std::move(completion), std::move(log))
+    Delivery(std::move(reader), std::move(log))
         .deliver(std::nullopt, std::nullopt,
                  SdkError::clientFailed(ClientFailureReason::BadParameter, kInsecureUrl));
     return;
   }
   auto encoded = encodeParameters(parameters);
   if (auto* error = std::get_if<Error>(&encoded)) {
-    Delivery(std::move(completion), std::move(log)).deliver(std::nullopt, std::nullopt, *error);
+    Delivery(std::move(reader), std::move(log)).deliver(std::nullopt, std::nullopt, *error);
     return;
   }
   const Fields& fields = std::get<Fields>(encoded);
   for (const auto& field : fields) log.parameterNames.push_back(field.first);
   if (Error error = checkHeaders(headers)) {
-    Delivery(std::move(completion), std::move(log)).deliver(std::nullopt, std::nullopt, error);
+    Delivery(std::move(reader), std::move(log)).deliver(std::nullopt, std::nullopt, error);
     return;
   }
 
@@ -219,13 +219,11 @@ void RequestCore::send(HttpMethod method, const std::string& url,
   } else {
     request.url = url.substr(0, url.find('#'));
     request.body = foundation::formEncode(fields);
-    std::erase_if(
-        headers, [](const auto& header) { return equalsIgnoringCase(header.first, kContentType); });
-    headers[kContentType] = kFormContentType;
+    replaceHeader(headers, kContentType, kFormContentType);
   }
   request.headers = std::move(headers);
 
-  auto delivery = std::make_shared<Delivery>(std::move(completion), std::move(log));
+  auto delivery = std::make_shared<Delivery>(std::move(reader), std::move(log));
   try {
     QuobaSDK::shared().transport()->send(std::move(request), [delivery](HttpResult result) {
       if (result.transportError || !result.response) {
@@ -235,11 +233,9 @@ void RequestCore::send(HttpMethod method, const std::string& url,
       }
       const int status = result.response->statusCode;
       if (status >= 200 && status < 300) {
-        std::optional<foundation::Data> body;
-        if (!result.body.empty()) body = std::move(result.body);
-        delivery->deliver(std::move(result.response), std::move(body), nullptr);
+        delivery->deliver(std::move(result.response), std::move(result.body), nullptr);
       } else {
-        Error error = SdkError::apiFailedReply(status, result.body);
+        Error error = SdkError::apiFailedReply(status, result.body.value_or(foundation::Data()));
         delivery->deliver(std::move(result.response), std::nullopt, std::move(error));
       }
     });
@@ -248,9 +244,14 @@ void RequestCore::send(HttpMethod method, const std::string& url,
   }
 }
 
+Error RequestCore::noAppKey() {
+  return SdkError::clientFailed(ClientFailureReason::Unknown,
+                                "The SDK has no app key: call QuobaSDK::shared().initSDK() first.");
+}
+
 void RequestCore::fail(HttpMethod method, const std::string& url, Error error, bool logging,
-                       ResponseDataCompletion completion) {
-  Delivery(std::move(completion), makeLog(method, foundation::URL::parse(url), logging))
+                       ReplyReader reader) {
+  Delivery(std::move(reader), makeLog(method, foundation::URL::parse(url), logging))
       .deliver(std::nullopt, std::nullopt, std::move(error));
 }
 

@@ -1,8 +1,64 @@
 #include "platform/sdk/common/sdk_error.h"
 
-#include <limits>
+#include <simdjson.h>
+
+#include <string_view>
 
 namespace quoba {
+
+namespace {
+
+namespace ondemand = simdjson::ondemand;
+
+struct ServerError {
+  std::optional<std::int64_t> code;
+  std::optional<std::string> message;
+};
+
+// The first "code" that is a JSON integer within 64 bits and the first "msg"
+// that is a text among the top-level members of an error body. Read on
+// demand: nothing else of the body is built or kept, and the members not
+// read are stepped over without recursion, however deep they nest. A body
+// that is not a JSON object, or that breaks JSON where it is read, gives
+// neither.
+ServerError readServerError(const foundation::Data& body) {
+  ServerError found;
+  ondemand::parser parser;
+  std::optional<simdjson::padded_string> copy;
+  simdjson::padded_string_view text(body.data(), body.size(), body.capacity());
+  if (body.capacity() - body.size() < simdjson::SIMDJSON_PADDING) {
+    copy.emplace(body);
+    text = *copy;
+  }
+  ondemand::document document;
+  ondemand::object object;
+  if (parser.iterate(text).get(document) || document.get_object().get(object)) return {};
+  for (auto member : object) {
+    ondemand::field field;
+    std::string_view key;
+    ondemand::json_type type;
+    if (std::move(member).get(field) || field.unescaped_key().get(key) ||
+        field.value().type().get(type)) {
+      return {};
+    }
+    if (key == "code" && !found.code && type == ondemand::json_type::number) {
+      ondemand::number_type kind;
+      if (field.value().get_number_type().get(kind)) return {};
+      std::int64_t code;
+      if (kind == ondemand::number_type::signed_integer) {
+        if (field.value().get_int64().get(code)) return {};
+        found.code = code;
+      }
+    } else if (key == "msg" && !found.message && type == ondemand::json_type::string) {
+      std::string_view message;
+      if (field.value().get_string().get(message)) return {};
+      found.message = std::string(message);
+    }
+  }
+  return found;
+}
+
+}  // namespace
 
 std::string_view toString(ClientFailureReason reason) {
   switch (reason) {
@@ -40,25 +96,8 @@ Error SdkError::apiFailedMessage(std::optional<std::string> message) {
 }
 
 Error SdkError::apiFailedReply(int statusCode, const foundation::Data& body) {
-  std::optional<std::int64_t> code;
-  std::optional<std::string> message;
-  const foundation::Json json = foundation::Json::parse(body, nullptr, /*allow_exceptions=*/false);
-  if (json.is_object()) {
-    const auto codeIt = json.find("code");
-    if (codeIt != json.end() && codeIt->is_number_integer()) {
-      if (codeIt->is_number_unsigned()) {
-        const auto value = codeIt->get<std::uint64_t>();
-        if (value <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
-          code = static_cast<std::int64_t>(value);
-        }
-      } else {
-        code = codeIt->get<std::int64_t>();
-      }
-    }
-    const auto msgIt = json.find("msg");
-    if (msgIt != json.end() && msgIt->is_string()) message = msgIt->get<std::string>();
-  }
-  return Error(new SdkError(Kind::ApiFailed, {}, statusCode, code, std::move(message)));
+  ServerError found = readServerError(body);
+  return Error(new SdkError(Kind::ApiFailed, {}, statusCode, found.code, std::move(found.message)));
 }
 
 Error SdkError::transportFailed(std::string message) {

@@ -22,7 +22,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/foundation/json.h"
+#include "platform/foundation/json_fwd.h"
 
 namespace quoba {
 
@@ -44,7 +44,11 @@ class SdkError {
   // SdkError(apiFailedMessage:): an API failure with only an optional message.
   static Error apiFailedMessage(std::optional<std::string> message);
   // An API failure from a non-2xx reply: the status, and the server's "code"
-  // (an integer) and "msg" (a text) when the body is a JSON object with them.
+  // (a JSON integer within 64 bits) and "msg" (a text) when the body is a
+  // JSON object with them at its top level (the first of each). Only those
+  // two members are read; the rest of the body is stepped over without
+  // building anything or recursing, so a large or deeply nested error body
+  // costs no more than its own size in parser indexes.
   static Error apiFailedReply(int statusCode, const foundation::Data& body);
   static Error transportFailed(std::string message);
 

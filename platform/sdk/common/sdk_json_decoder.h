@@ -7,16 +7,20 @@
 //   - customIso8601Date(): ISO 8601, the same plus fractional seconds
 //     ("2024-01-02T03:04:05.250Z").
 //
-// decode<T>() gives the value, or none when the body is not JSON (an empty
-// body included), is not valid UTF-8, or does not read as T. It never
-// throws. T is a record (see json_decoding.h), a list of records, or any
-// type with a JsonValueDecoder. Safe on any thread.
+// decode<T>() gives the value, or none when the body is not a JSON document
+// as json_document.h has it (not JSON, an empty body included; not valid
+// UTF-8; nested deeper than JsonDocument::kMaxDepth) or does not read as T.
+// It never throws. T is a record (see json_decoding.h), a list of records,
+// or any type with a JsonValueDecoder. Safe on any thread; a large body is
+// best decoded off the main queue (see record_reply.h).
 #ifndef PLATFORM_SDK_COMMON_SDK_JSON_DECODER_H_
 #define PLATFORM_SDK_COMMON_SDK_JSON_DECODER_H_
 
 #include <optional>
+#include <string>
+#include <utility>
 
-#include "platform/foundation/json.h"
+#include "platform/foundation/json_fwd.h"
 #include "platform/sdk/common/json_decoding.h"
 #include "platform/sdk/common/json_document.h"
 
@@ -29,7 +33,25 @@ class SdkJSONDecoder {
 
   template <class T>
   std::optional<T> decode(const foundation::Data& body) const {
-    const std::optional<JsonDocument> document = JsonDocument::parse(body);
+    return read<T>(JsonDocument::parse(body));
+  }
+
+  // The same for a body the caller hands over: it is released as soon as it
+  // is parsed, before the records are built, so the two never add up.
+  template <class T>
+  std::optional<T> decode(foundation::Data&& body) const {
+    std::optional<JsonDocument> document = JsonDocument::parse(body);
+    foundation::Data().swap(body);
+    return read<T>(std::move(document));
+  }
+
+  DateRule dateRule() const { return context_.dateRule; }
+
+ private:
+  explicit SdkJSONDecoder(DateRule dateRule) : context_{dateRule} {}
+
+  template <class T>
+  std::optional<T> read(std::optional<JsonDocument> document) const {
     if (!document) return std::nullopt;
     try {
       return JsonValueDecoder<T>::read(document->root(), context_);
@@ -38,11 +60,6 @@ class SdkJSONDecoder {
       return std::nullopt;
     }
   }
-
-  DateRule dateRule() const { return context_.dateRule; }
-
- private:
-  explicit SdkJSONDecoder(DateRule dateRule) : context_{dateRule} {}
 
   DecodeContext context_;
 };

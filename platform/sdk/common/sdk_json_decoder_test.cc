@@ -178,7 +178,7 @@ TEST(SdkJSONDecoderTest, ListsAreStrictAndNestedFailuresFailTheWhole) {
   EXPECT_FALSE(kCustom.decode<std::vector<Profile>>(R"([{"uuid":"a"},{"uuid":2}])"));
 }
 
-TEST(SdkJSONDecoderTest, IntegersComeOnlyFromJsonIntegersInRange) {
+TEST(SdkJSONDecoderTest, IntegersAreWholeNumbersInTheSignedRange) {
   const struct {
     const char* value;
     std::optional<std::int64_t> count;
@@ -188,9 +188,17 @@ TEST(SdkJSONDecoderTest, IntegersComeOnlyFromJsonIntegersInRange) {
       {"9223372036854775807", INT64_MAX},
       {"-9223372036854775808", INT64_MIN},
       {"9223372036854775808", std::nullopt},
-      {"18446744073709551616", std::nullopt},
-      {"1.0", std::nullopt},
-      {"1e3", std::nullopt},
+      {"18446744073709551615", std::nullopt},
+      // Whole numbers written with a fraction or an exponent.
+      {"3.0", 3},
+      {"1e2", 100},
+      {"-0.0", 0},
+      {"2.5e1", 25},
+      {"-9223372036854775808.0", INT64_MIN},
+      {"9.2233720368547758e18", std::nullopt},  // 2^63 as a double
+      {"1e19", std::nullopt},
+      {"1.5", std::nullopt},
+      {"1e-2", std::nullopt},
       {"\"1\"", std::nullopt},
       {"true", std::nullopt},
       {"null", std::nullopt},
@@ -202,7 +210,7 @@ TEST(SdkJSONDecoderTest, IntegersComeOnlyFromJsonIntegersInRange) {
 }
 
 TEST(SdkJSONDecoderTest, DoublesComeFromAnyNumber) {
-  for (const char* score : {"1", "-2.5", "1e3", "18446744073709551616"}) {
+  for (const char* score : {"1", "-2.5", "1e3", "18446744073709551615"}) {
     const auto page =
         kCustom.decode<Page>(std::string(R"({"total_count":0,"score":)") + score + "}");
     ASSERT_TRUE(page) << score;
@@ -226,6 +234,9 @@ TEST(SdkJSONDecoderTest, BodiesThatAreNotTheRecordGiveNoValue) {
       "{\"uuid\":\"\xc3\"}",      // truncated sequence
       deep,
       deep + std::string(100000, ']'),
+      // A number no 64-bit integer or double holds makes the body no JSON
+      // document, also under a key no record reads.
+      R"({"uuid":"u","other":18446744073709551616})",
   };
   for (const auto& body : cases) {
     EXPECT_FALSE(kCustom.decode<Profile>(body)) << body.substr(0, 40);
@@ -252,6 +263,48 @@ TEST(SdkJSONDecoderTest, ExactKeyWinsOverAConvertedOne) {
   ASSERT_TRUE(accented);
   EXPECT_EQ(accented->value, "exact");
   EXPECT_EQ(kCustom.decode<Accented>(R"({"x_é":"converted"})")->value, "converted");
+}
+
+TEST(SdkJSONDecoderTest, TheFirstOfRepeatedKeysWins) {
+  const struct {
+    const char* body;
+    const char* nickname;
+  } cases[] = {
+      {R"({"uuid":"u","profileNickname":"first","profileNickname":"second"})", "first"},
+      {R"({"uuid":"u","profile_nickname":"first","profile__nickname":"second"})", "first"},
+      {R"({"uuid":"u","profile_nickname":"converted","profileNickname":"exact",
+           "profileNickname":"later"})",
+       "exact"},
+  };
+  for (const auto& c : cases) {
+    const auto profile = kCustom.decode<Profile>(c.body);
+    ASSERT_TRUE(profile) << c.body;
+    EXPECT_EQ(profile->profileNickname, c.nickname) << c.body;
+  }
+  // In a text-keyed map too.
+  const auto profile =
+      kCustom.decode<Profile>(R"({"uuid":"u","properties":{"k":"first","k":"second"}})");
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(profile->properties, (std::map<std::string, std::string>{{"k", "first"}}));
+}
+
+TEST(SdkJSONDecoderTest, ObjectsWithManyMembersFindEveryField) {
+  // Fields among thousands of other members, before and after them; nested
+  // records index their own objects while the outer reader is still open.
+  std::string filler;
+  for (int i = 0; i < 5000; ++i)
+    filler += "\"key_" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  const std::string body = R"({"total_count":3,)" + filler + R"("elements":[{)" + filler +
+                           R"("uuid":"a","id":1},{"uuid":"b",)" + filler + R"("id":2}],)" + filler +
+                           R"("score":0.5})";
+  const auto page = kCustom.decode<Page>(body);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->totalCount, 3);
+  EXPECT_EQ(page->score, 0.5);
+  ASSERT_EQ(page->elements->size(), 2u);
+  EXPECT_EQ(page->elements->at(0).id, 1);
+  EXPECT_EQ(page->elements->at(1).uuid, "b");
+  EXPECT_EQ(page->elements->at(1).id, 2);
 }
 
 TEST(DateRuleTest, PlainAndIso8601Forms) {

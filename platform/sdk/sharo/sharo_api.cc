@@ -24,7 +24,7 @@ constexpr char kBadScheme[] = "The host set's share scheme does not make a valid
 
 // The fields of a sharing reply that the result is built from.
 struct SharoReply {
-  foundation::Json templateMsg;
+  std::string templateJson;  // "template_msg" as compact JSON text
   std::optional<std::int64_t> templateId;
   std::optional<std::map<std::string, std::string>> templateArgs;
   std::optional<std::map<std::string, std::string>> warningMsg;
@@ -34,7 +34,9 @@ struct SharoReply {
     SharoReply out;
     const std::optional<JsonNode> templateMsg = in.find("templateMsg");
     if (!templateMsg || !templateMsg->isObject()) return std::nullopt;
-    out.templateMsg = templateMsg->toJson();
+    // Written straight from the parsed reply: no copy of the template's tree
+    // is built, however large or deep (within the parser's limit) it is.
+    out.templateJson = templateMsg->toJsonText();
     in.optional("templateId", out.templateId);
     in.optional("templateArgs", out.templateArgs);
     in.optional("warningMsg", out.warningMsg);
@@ -73,6 +75,9 @@ void SharoApi::transformResponseToSharoResult(
     const std::string& targetAppKey,
     const std::optional<std::map<std::string, std::string>>& serverCallbackArgs,
     const SharoResultCompletion& completion) {
+  // A pure function of its inputs: with no one to tell, there is nothing to
+  // do.
+  if (!completion) return;
   if (!data) {
     completion(std::nullopt, SdkError::apiFailedMessage(kNoBody));
     return;
@@ -90,7 +95,7 @@ void SharoApi::transformResponseToSharoResult(
     // Texts that came out of a parsed reply are valid UTF-8, so this writes.
     fields.emplace_back("template_args", jsonTextOf(*reply->templateArgs).value_or("{}"));
   }
-  fields.emplace_back("template_json", toJsonText(reply->templateMsg).value_or("{}"));
+  fields.emplace_back("template_json", std::move(reply->templateJson));
   if (serverCallbackArgs) {
     std::optional<std::string> lcba = jsonTextOf(*serverCallbackArgs);
     if (!lcba) {

@@ -18,7 +18,8 @@
 // shared(), which lives until the process ends), so that a request in flight
 // can keep the instance that converts its reply alive. The transformation
 // is a pure function of its inputs and the host set: it may run on any
-// thread and calls its completion exactly once, before it returns.
+// thread and calls its completion exactly once, before it returns (an empty
+// completion is allowed; nothing is done then).
 #ifndef PLATFORM_SDK_SHARO_SHARO_API_H_
 #define PLATFORM_SDK_SHARO_SHARO_API_H_
 
@@ -28,7 +29,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/json.h"
+#include "platform/foundation/json_fwd.h"
 #include "platform/sdk/common/http_transport.h"
 #include "platform/sdk/common/sdk_error.h"
 #include "platform/sdk/sharo/sharo_result.h"
