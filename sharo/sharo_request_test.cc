@@ -12,6 +12,7 @@
 
 #include "platform/foundation/main_queue.h"
 #include "sharo/dudaruv_sharo.h"
+#include "testing/hostile_replies.h"
 #include "testing/sharo_test_support.h"
 
 namespace quoba::dudaruv {
@@ -92,6 +93,30 @@ TEST_F(SharoRequestTest, RepliesTheTransformationCannotUseFailClearly) {
   ASSERT_EQ(api_->calls.size(), 4u);
   EXPECT_EQ(api_->calls[0].body, "") << "an empty body is handed on as one";
   EXPECT_TRUE(api_->calls[0].hadResponse);
+}
+
+// Replies built to break a client: a template nested 50,000 levels deep and
+// an error body of almost 8 MB nested as deep as it goes. Each gets a clear
+// outcome, and the process lives on.
+TEST_F(SharoRequestTest, HostileRepliesGetAClearOutcome) {
+  server_.route("POST", "/v2/api/sharo/default",
+                [](const testing::ReceivedRequest&) { return testing::deeplyNestedReply(); });
+  SharoOutcome deep = share(*api_);
+  EXPECT_FALSE(deep.value);
+  ASSERT_NE(deep.error, nullptr);
+  EXPECT_EQ(deep.error->kind(), SdkError::Kind::ApiFailed);
+  EXPECT_EQ(deep.error->message(), "The sharing reply is not a sharing template.");
+
+  server_.route("POST", "/v2/api/sharo/default", [](const testing::ReceivedRequest&) {
+    return testing::deeplyNestedErrorReply(500, 8 * 1024 * 1024 - 1024);
+  });
+  SharoOutcome failed = share(*api_);
+  EXPECT_FALSE(failed.value);
+  ASSERT_NE(failed.error, nullptr);
+  EXPECT_EQ(failed.error->statusCode(), 500);
+  EXPECT_EQ(failed.error->apiErrorCode(), -9);
+  EXPECT_EQ(failed.error->message(), "deep");
+  EXPECT_EQ(api_->calls.size(), 1u) << "only the 2xx reply reaches the transformation";
 }
 
 TEST_F(SharoRequestTest, TheTransformationsOutcomeIsHandedOn) {

@@ -15,6 +15,8 @@
 #include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/quoba_sdk.h"
 #include "testing/await_completion.h"
+#include "testing/fake_platform_server.h"
+#include "testing/hostile_replies.h"
 #include "testing/platform_server_test_support.h"
 #include "testing/user_fixtures.h"
 
@@ -304,6 +306,30 @@ TEST_F(UserApiForDudaruvTest, RecordRepliesThatDoNotDecodeGiveNeitherResultNorEr
       EXPECT_FALSE(outcome.second) << path << ": " << body;
     }
   }
+}
+
+// Replies built to break a client: a body nested 50,000 levels deep and an
+// error body of almost 8 MB nested as deep as it goes. Each gets a clear
+// outcome (the undecodable body the documented neither-record-nor-error),
+// and the process lives on.
+TEST_F(UserApiForDudaruvTest, HostileRepliesGetAClearOutcome) {
+  server_.route("GET", "/v2/user/me", [](const quoba::testing::ReceivedRequest&) {
+    return quoba::testing::deeplyNestedReply();
+  });
+  auto deep = me(std::nullopt, false);
+  EXPECT_FALSE(deep.value);
+  EXPECT_EQ(deep.error, nullptr);
+
+  server_.route("GET", "/v2/user/me", [](const quoba::testing::ReceivedRequest&) {
+    return quoba::testing::deeplyNestedErrorReply(500, 8 * 1024 * 1024 - 1024);
+  });
+  auto failed = me(std::nullopt, false);
+  EXPECT_FALSE(failed.value);
+  ASSERT_NE(failed.error, nullptr);
+  EXPECT_EQ(failed.error->kind(), SdkError::Kind::ApiFailed);
+  EXPECT_EQ(failed.error->statusCode(), 500);
+  EXPECT_EQ(failed.error->apiErrorCode(), -9);
+  EXPECT_EQ(failed.error->message(), "deep");
 }
 
 TEST_F(UserApiForDudaruvTest, EveryCallReportsEmptyBodyStatusAndTransportFailures) {

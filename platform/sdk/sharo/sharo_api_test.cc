@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdk/common/json_document.h"
 #include "platform/sdk/common/quoba_sdk.h"
 
 namespace quoba {
@@ -83,6 +84,22 @@ TEST_F(SharoApiTest, LeavesOutWhatTheReplyAndTheCallerDidNotGive) {
   EXPECT_FALSE(outcome.result->warningMsg);
   EXPECT_FALSE(outcome.result->argumentMsg);
   EXPECT_EQ(encodeRecord(*outcome.result), (Json{{"url", outcome.result->url.absoluteString()}}));
+}
+
+TEST_F(SharoApiTest, TemplatesNestedUpToTheDepthLimitWriteBackWhole) {
+  // The reply and "template_msg" take two levels of the limit.
+  const auto nested = [](std::size_t arrays) {
+    return R"({"t":)" + std::string(arrays, '[') + "0" + std::string(arrays, ']') + "}";
+  };
+  const std::size_t fits = JsonDocument::kMaxDepth - 2;
+  Outcome deepest = transform(R"({"template_msg":)" + nested(fits) + "}");
+  ASSERT_TRUE(deepest.result);
+  EXPECT_EQ(deepest.result->url.params()->at("template_json"), nested(fits));
+
+  Outcome deeper = transform(R"({"template_msg":)" + nested(fits + 1) + "}");
+  EXPECT_FALSE(deeper.result);
+  ASSERT_NE(deeper.error, nullptr);
+  EXPECT_EQ(deeper.error->message(), "The sharing reply is not a sharing template.");
 }
 
 TEST_F(SharoApiTest, RepliesThatAreNotASharingTemplateFailClearly) {
