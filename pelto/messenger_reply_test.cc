@@ -11,6 +11,7 @@
 #include "pelto/pelto_friends_api.h"
 #include "pelto/pelto_messages_api.h"
 #include "platform/sdk/common/quoba_sdk.h"
+#include "testing/empty_completions.h"
 #include "testing/fake_http_transport.h"
 #include "testing/hostile_replies.h"
 #include "testing/pelto_test_support.h"
@@ -234,6 +235,36 @@ TEST(MessengerNullCompletionTest, ANullCompletionStillSendsTheRequest) {
 
   QuobaSDK::shared().setTransport(nullptr);
   TokenManager::manager().deleteToken();
+}
+
+TEST_F(MessengerReplyTest, EmptyCompletionsAreAllowed) {
+  static const TextTemplate kTemplate;
+  PeltoApi& api = PeltoApi::shared();
+  const std::vector<ReceiverId> receivers{"fx-uuid-1"};
+  quoba::testing::expectEmptyCompletionsAreHarmless({
+      {"friends",
+       [&] {
+         friendsForDudaruv(api, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                           std::nullopt, std::nullopt, std::nullopt, {});
+       }},
+      {"friends by context", [&] { friendsForDudaruv(api, std::nullopt, {}); }},
+      {"chat list",
+       [&] { chatList(api, std::nullopt, std::nullopt, std::nullopt, std::nullopt, {}); }},
+      {"chat members", [&] { chatMembers(api, 501, false, std::nullopt, std::nullopt, {}); }},
+      {"default message",
+       [&] { sendDefaultMessageForDudaruv(api, kTemplate, ReceiverIdType::Uuid, receivers, {}); }},
+      {"custom message",
+       [&] {
+         sendCustomMessageForDudaruv(api, 1, std::nullopt, ReceiverIdType::Uuid, receivers, {});
+       }},
+      {"scrap message",
+       [&] {
+         sendScrapMessageForDudaruv(api, "https://a.example", std::nullopt, std::nullopt,
+                                    ReceiverIdType::Uuid, receivers, {});
+       }},
+      {"refused chat members",
+       [&] { chatMembers(api, 501, false, std::nullopt, std::string("\xff"), {}); }, false},
+  });
 }
 
 }  // namespace

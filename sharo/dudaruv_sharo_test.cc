@@ -11,6 +11,7 @@
 #include "platform/foundation/json.h"
 #include "platform/sdk/common/json_helpers.h"
 #include "platform/sdk/template/text_template.h"
+#include "testing/empty_completions.h"
 #include "testing/sharo_test_support.h"
 
 namespace quoba::dudaruv {
@@ -120,12 +121,27 @@ TEST_F(DudaruvSharoTest, UnwritableTemplatesAndArgumentsSendNothing) {
         customSharo(*api_, "t", kSharoFixtureTemplateId, TextMap{{"\xFF", "v"}}, std::nullopt,
                     std::move(done));
       },
+      [&](SharoResultCompletion done) {  // written into the share URL, never sent
+        customSharo(*api_, "t", kSharoFixtureTemplateId, std::nullopt, TextMap{{"k", "\xC3"}},
+                    std::move(done));
+      },
+      [&](SharoResultCompletion done) {
+        defaultSharo(*api_, "t", std::optional<std::string>("\xFF"), std::nullopt, std::move(done));
+      },
   };
-  for (const auto& form : forms) {
-    SharoOutcome outcome = await(form);
+  // Each refusal names the key whose value could not be written.
+  const char* const keys[] = {"template_object", "template_object", "template_object",
+                              "template_args",   "template_args",   "lcba",
+                              "template_object"};
+  for (std::size_t i = 0; i < std::size(forms); ++i) {
+    SharoOutcome outcome = await(forms[i]);
     EXPECT_FALSE(outcome.value);
     ASSERT_NE(outcome.error, nullptr);
+    ASSERT_TRUE(outcome.error->getClientError());
     EXPECT_EQ(outcome.error->getClientError()->first, ClientFailureReason::BadParameter);
+    EXPECT_NE(outcome.error->getClientError()->second.find(std::string("\"") + keys[i] + "\""),
+              std::string::npos)
+        << outcome.error->describe();
   }
   EXPECT_TRUE(server_.received().empty());
   EXPECT_TRUE(api_->calls.empty());
@@ -208,6 +224,32 @@ TEST_F(DudaruvSharoTest, EmptyTargetAppKeyAndRequestUrlGoOutUnchanged) {
             (TextMap{{"sharo_ver", "4.0"}, {"request_url", ""}, {"target_app_key", ""}}));
   ASSERT_NE(outcome.error, nullptr);
   EXPECT_EQ(outcome.error->message(), "invalid target_app_key");
+}
+
+TEST_F(DudaruvSharoTest, EmptyCompletionsAreAllowed) {
+  SharoApi& api = *api_;
+  quoba::testing::expectEmptyCompletionsAreHarmless(
+      {
+          {"default, text", [&] { defaultSharo(api, "t", kTemplateText, std::nullopt, {}); }},
+          {"default, template", [&] { defaultSharo(api, "t", kTemplate, std::nullopt, {}); }},
+          {"default, object",
+           [&] { defaultSharo(api, "t", *kTemplate.toJsonObject(), std::nullopt, {}); }},
+          {"scrap",
+           [&] {
+             scrapSharo(api, "t", "https://news.example", std::nullopt, std::nullopt, TextMap{},
+                        {});
+           }},
+          {"custom",
+           [&] { customSharo(api, "t", kSharoFixtureTemplateId, TextMap{}, std::nullopt, {}); }},
+          {"refused template", [&] { defaultSharo(api, "t", Json::array(), std::nullopt, {}); },
+           false},
+          {"refused callback arguments",
+           [&] {
+             customSharo(api, "t", 1, std::nullopt, TextMap{{"k", "\xFF"}}, {});
+           },
+           false},
+      },
+      quoba::testing::FakeReply::status(200, R"({"template_msg":{}})"));
 }
 
 }  // namespace

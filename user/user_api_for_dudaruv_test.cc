@@ -15,6 +15,7 @@
 #include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/quoba_sdk.h"
 #include "testing/await_completion.h"
+#include "testing/empty_completions.h"
 #include "testing/fake_platform_server.h"
 #include "testing/hostile_replies.h"
 #include "testing/platform_server_test_support.h"
@@ -434,6 +435,20 @@ TEST_F(UserApiForDudaruvTest, LoginHandsTheAccountParametersToTheAuthController)
   }
   EXPECT_EQ(seen.size(), 2u);
   EXPECT_TRUE(server_.received().empty());  // the login sends nothing of its own
+}
+
+TEST_F(UserApiForDudaruvTest, EmptyCompletionsAreAllowed) {
+  UserApi& api = UserApi::shared();
+  quoba::testing::expectEmptyCompletionsAreHarmless({
+      {"meForDudaruv", [&] { meForDudaruv(api, std::nullopt, true, {}); }},
+      {"signupForDudaruv", [&] { signupForDudaruv(api, std::nullopt, {}); }},
+      {"ageAuthInfo", [&] { ageAuthInfo(api, 19, std::nullopt, {}); }},
+      {"upgradeScopes", [&] { upgradeScopes(api, {"friends"}, std::nullopt, {}); }},
+      {"refused meForDudaruv",
+       [&] { meForDudaruv(api, std::vector<std::string>{"\xff"}, true, {}); }, false},
+      {"refused upgradeScopes", [&] { upgradeScopes(api, {"friends"}, "\xff", {}); }, false},
+      {"loginWithQuobaAccount", [&] { loginWithQuobaAccount(api, {}, {}); }, false},
+  });
 }
 
 }  // namespace

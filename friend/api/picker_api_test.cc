@@ -15,6 +15,7 @@
 #include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/quoba_sdk.h"
 #include "testing/await_completion.h"
+#include "testing/empty_completions.h"
 #include "testing/fake_http_transport.h"
 #include "testing/log_capture.h"
 
@@ -324,6 +325,26 @@ TEST_F(PickerApiTest, WithoutATokenTheUserCallsPassTheRequestFunctionsErrorOn) {
     EXPECT_EQ(result.error->getClientError()->first, ClientFailureReason::TokenNotFound);
   }
   EXPECT_EQ(fake_->requestCount(), 0u);
+}
+
+TEST_F(PickerApiTest, EmptyCompletionsAreAllowed) {
+  quoba::testing::expectEmptyCompletionsAreHarmless({
+      {"friends",
+       [] {
+         api().pickerFriendsForDudaruv(std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                       std::nullopt, {});
+       }},
+      {"chats", [] { api().pickerChats(std::nullopt, std::nullopt, {}); }},
+      {"members", [] { api().pickerChatMembers(1, {}); }},
+      {"scopes", [] { api().pickerUsersScopesForDudaruv(PickerUserScopeGroup::Friend, {1}, {}); }},
+      {"scopes without an app key",
+       [] {
+         QuobaSDK::shared().initSDK("");
+         api().pickerUsersScopesForDudaruv(PickerUserScopeGroup::Friend, {1}, {});
+         QuobaSDK::shared().initSDK(kAppKey);
+       },
+       false},
+  });
 }
 
 }  // namespace

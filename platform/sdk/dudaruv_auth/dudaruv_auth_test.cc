@@ -4,9 +4,14 @@
 
 #include <memory>
 
+#include "platform/foundation/json.h"
 #include "platform/foundation/main_queue.h"
+#include "platform/sdk/auth/auth.h"
 #include "platform/sdk/auth/token_manager.h"
+#include "platform/sdk/common/api.h"
 #include "platform/sdk/common/quoba_sdk.h"
+#include "platform/sdk/common/record_reply.h"
+#include "testing/empty_completions.h"
 #include "testing/fake_http_transport.h"
 #include "testing/log_capture.h"
 
@@ -70,6 +75,70 @@ TEST_F(DudaruvAuthTest, WithoutATokenReportsTokenNotFoundAndSendsNothing) {
   EXPECT_EQ(result->getClientError()->first, ClientFailureReason::TokenNotFound);
   EXPECT_EQ(fake_->requestCount(), 0u);
   EXPECT_TRUE(capture.records().empty());
+}
+
+// The request functions take an empty completion, and a reader whose
+// completion is empty: the request goes out (or is refused) and the outcome
+// is dropped.
+TEST_F(DudaruvAuthTest, RequestFunctionsTakeEmptyCompletions) {
+  const auto reader = [] {
+    return recordReply<std::vector<std::int64_t>>(SdkJSONDecoder::custom(), {});
+  };
+  quoba::testing::expectEmptyCompletionsAreHarmless({
+      {"API",
+       [] {
+         API::responseData(HttpMethod::GET, kSignupUrl, std::nullopt, std::nullopt,
+                           SessionType::Api, ApiType::QApi, true, ResponseDataCompletion());
+       }},
+      {"API, reader",
+       [&] {
+         API::responseData(HttpMethod::GET, kSignupUrl, std::nullopt, std::nullopt,
+                           SessionType::Api, ApiType::QApi, true, reader());
+       }},
+      {"API with the app key",
+       [] {
+         API::appKeyResponseData(HttpMethod::GET, kSignupUrl, std::nullopt, std::nullopt,
+                                 ApiType::QApi, true, ResponseDataCompletion());
+       }},
+      {"API with the app key, reader",
+       [&] {
+         API::appKeyResponseData(HttpMethod::GET, kSignupUrl, std::nullopt, std::nullopt,
+                                 ApiType::QApi, true, reader());
+       }},
+      {"AUTH",
+       [] {
+         AUTH::responseData(HttpMethod::GET, kSignupUrl, std::nullopt, std::nullopt, ApiType::QApi,
+                            true, ResponseDataCompletion());
+       }},
+      {"AUTH, reader",
+       [&] {
+         AUTH::responseData(HttpMethod::GET, kSignupUrl, std::nullopt, std::nullopt, ApiType::QApi,
+                            true, reader());
+       }},
+      {"DUDARUV_AUTH",
+       [] {
+         DUDARUV_AUTH::responseData(HttpMethod::POST, kSignupUrl, std::nullopt, std::nullopt,
+                                    ApiType::QApi, ResponseDataCompletion());
+       }},
+      {"DUDARUV_AUTH, reader",
+       [&] {
+         DUDARUV_AUTH::responseData(HttpMethod::POST, kSignupUrl, std::nullopt, std::nullopt,
+                                    ApiType::QApi, reader());
+       }},
+      {"refused: not https",
+       [] {
+         API::responseData(HttpMethod::GET, "ftp://x.example/", std::nullopt, std::nullopt,
+                           SessionType::Api, ApiType::QApi, true, ResponseDataCompletion());
+       },
+       false},
+      {"refused: no token",
+       [&] {
+         TokenManager::manager().deleteToken();
+         DUDARUV_AUTH::responseData(HttpMethod::POST, kSignupUrl, std::nullopt, std::nullopt,
+                                    ApiType::QApi, reader());
+       },
+       false},
+  });
 }
 
 }  // namespace
