@@ -3,6 +3,8 @@
 #include <cmath>
 #include <exception>
 
+#include "platform/foundation/json.h"
+
 namespace quoba {
 
 namespace {

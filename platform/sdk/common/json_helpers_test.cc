@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/foundation/json.h"
+
 namespace quoba {
 namespace {
 

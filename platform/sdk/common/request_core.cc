@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/foundation/json.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/foundation/url.h"
 #include "platform/foundation/utf8.h"
