@@ -164,8 +164,8 @@ TEST_F(MessengerReplyTest, UndecodableBodyGivesNeitherRecordNorError) {
 
 // Replies built to break a client: a body nested 50,000 levels deep and an
 // error body of almost 8 MB nested as deep as it goes. Each gets a clear
-// outcome (the undecodable body the documented neither-record-nor-error),
-// and the process lives on.
+// outcome (the undecodable body the documented neither-record-nor-error,
+// the error body its status), and the process lives on.
 TEST_F(MessengerReplyTest, HostileRepliesGetAClearOutcome) {
   server_.route("GET", "/v1/api/pelto/chat/list", [](const quoba::testing::ReceivedRequest&) {
     return quoba::testing::deeplyNestedReply();
@@ -188,8 +188,7 @@ TEST_F(MessengerReplyTest, HostileRepliesGetAClearOutcome) {
   ASSERT_NE(failed.error, nullptr);
   EXPECT_EQ(failed.error->kind(), SdkError::Kind::ApiFailed);
   EXPECT_EQ(failed.error->statusCode(), 500);
-  EXPECT_EQ(failed.error->apiErrorCode(), -9);
-  EXPECT_EQ(failed.error->message(), "deep");
+  EXPECT_FALSE(failed.error->apiErrorCode()) << "an error body this large is not read";
 }
 
 TEST_F(MessengerReplyTest, TransportFailurePassesOn) {

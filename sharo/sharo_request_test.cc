@@ -114,8 +114,7 @@ TEST_F(SharoRequestTest, HostileRepliesGetAClearOutcome) {
   EXPECT_FALSE(failed.value);
   ASSERT_NE(failed.error, nullptr);
   EXPECT_EQ(failed.error->statusCode(), 500);
-  EXPECT_EQ(failed.error->apiErrorCode(), -9);
-  EXPECT_EQ(failed.error->message(), "deep");
+  EXPECT_FALSE(failed.error->apiErrorCode()) << "an error body this large is not read";
   EXPECT_EQ(api_->calls.size(), 1u) << "only the 2xx reply reaches the transformation";
 }
 

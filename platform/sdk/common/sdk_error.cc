@@ -3,6 +3,9 @@
 #include <simdjson.h>
 
 #include <string_view>
+#include <utility>
+
+#include "platform/sdk/common/json_document.h"
 
 namespace quoba {
 
@@ -10,18 +13,46 @@ namespace {
 
 namespace ondemand = simdjson::ondemand;
 
+// The platform's error objects are a few hundred bytes; a failure body
+// larger than this is not read for them.
+constexpr std::size_t kMaxErrorBody = 64 * 1024;
+
 struct ServerError {
   std::optional<std::int64_t> code;
   std::optional<std::string> message;
 };
 
+// Steps through `value`, which `depth` arrays and objects enclose; false when
+// it breaks JSON or nests deeper than the decoders' limit. Nothing is kept,
+// and the recursion is bounded by that limit.
+bool stepOver(ondemand::value value, std::size_t depth) {
+  ondemand::json_type type;
+  if (value.type().get(type)) return false;
+  if (type == ondemand::json_type::array) {
+    ondemand::array array;
+    if (depth >= JsonDocument::kMaxDepth || value.get_array().get(array)) return false;
+    for (auto element : array) {
+      ondemand::value inner;
+      if (std::move(element).get(inner) || !stepOver(inner, depth + 1)) return false;
+    }
+  } else if (type == ondemand::json_type::object) {
+    ondemand::object object;
+    if (depth >= JsonDocument::kMaxDepth || value.get_object().get(object)) return false;
+    for (auto member : object) {
+      ondemand::field field;
+      if (std::move(member).get(field) || !stepOver(field.value(), depth + 1)) return false;
+    }
+  }
+  return true;
+}
+
 // The first "code" that is a JSON integer within 64 bits and the first "msg"
 // that is a text among the top-level members of an error body. Read on
-// demand: nothing else of the body is built or kept, and the members not
-// read are stepped over without recursion, however deep they nest. A body
-// that is not a JSON object, or that breaks JSON where it is read, gives
-// neither.
+// demand: nothing of the body is built or kept. A body that is not a JSON
+// object, breaks JSON where it is read or nests deeper than the decoders'
+// limit gives neither; so does one larger than kMaxErrorBody.
 ServerError readServerError(const foundation::Data& body) {
+  if (body.size() > kMaxErrorBody) return {};
   ServerError found;
   ondemand::parser parser;
   std::optional<simdjson::padded_string> copy;
@@ -41,18 +72,19 @@ ServerError readServerError(const foundation::Data& body) {
         field.value().type().get(type)) {
       return {};
     }
-    if (key == "code" && !found.code && type == ondemand::json_type::number) {
-      ondemand::number_type kind;
-      if (field.value().get_number_type().get(kind)) return {};
+    ondemand::number_type kind = ondemand::number_type::floating_point_number;
+    if (key == "code" && !found.code && type == ondemand::json_type::number &&
+        !field.value().get_number_type().get(kind) &&
+        kind == ondemand::number_type::signed_integer) {
       std::int64_t code;
-      if (kind == ondemand::number_type::signed_integer) {
-        if (field.value().get_int64().get(code)) return {};
-        found.code = code;
-      }
+      if (field.value().get_int64().get(code)) return {};
+      found.code = code;
     } else if (key == "msg" && !found.message && type == ondemand::json_type::string) {
       std::string_view message;
       if (field.value().get_string().get(message)) return {};
       found.message = std::string(message);
+    } else if (!stepOver(field.value(), 1)) {
+      return {};
     }
   }
   return found;

@@ -45,10 +45,11 @@ class SdkError {
   static Error apiFailedMessage(std::optional<std::string> message);
   // An API failure from a non-2xx reply: the status, and the server's "code"
   // (a JSON integer within 64 bits) and "msg" (a text) when the body is a
-  // JSON object with them at its top level (the first of each). Only those
-  // two members are read; the rest of the body is stepped over without
-  // building anything or recursing, so a large or deeply nested error body
-  // costs no more than its own size in parser indexes.
+  // JSON object with them at its top level (the first of each). The body is
+  // read on demand and nothing of it is built: the other members are only
+  // stepped through, within the decoders' nesting limit
+  // (JsonDocument::kMaxDepth; deeper is no JSON object). A body larger than
+  // 64 KB, far beyond the platform's error objects, is not read at all.
   static Error apiFailedReply(int statusCode, const foundation::Data& body);
   static Error transportFailed(std::string message);
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/sdk/common/json_document.h"
 
 namespace quoba {
 namespace {
@@ -54,9 +59,28 @@ TEST(SdkErrorTest, ApiFailedReplyReadsTheServersErrorObject) {
       {"<html>Bad Gateway</html>", std::nullopt, std::nullopt},
       {"", std::nullopt, std::nullopt},
       {"{\"msg\":\"\xff\"}", std::nullopt, std::nullopt},  // invalid UTF-8
+      {R"({"code":-1,"code":-2,"msg":"first","msg":"second"})", -1, "first"},
+      {R"({"code":1.0,"code":-3})", -3, std::nullopt},  // the first that is an integer
+      {R"({"code":-1,"msg":"m","x":[1,2)", std::nullopt, std::nullopt},  // not JSON
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.body);
+  // Members other than the two are stepped through within the nesting limit.
+  const auto nestedBody = [](std::size_t depth) {
+    return R"({"code":-1,"detail":)" + std::string(depth, '[') + std::string(depth, ']') +
+           R"(,"msg":"m"})";
+  };
+  const std::string atLimit = nestedBody(JsonDocument::kMaxDepth - 1);
+  const std::string overLimit = nestedBody(JsonDocument::kMaxDepth);
+  // A body beyond 64 KB is not read.
+  const std::string large = R"({"code":-1,"msg":"m","pad":")" + std::string(64 * 1024, 'x') + "\"}";
+  const Case bodies[] = {
+      {atLimit.c_str(), -1, "m"},
+      {overLimit.c_str(), std::nullopt, std::nullopt},
+      {large.c_str(), std::nullopt, std::nullopt},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), std::begin(bodies), std::end(bodies));
+  for (const auto& c : all) {
+    SCOPED_TRACE(std::string(c.body).substr(0, 80));
     const Error error = SdkError::apiFailedReply(502, c.body);
     EXPECT_EQ(error->kind(), SdkError::Kind::ApiFailed);
     EXPECT_EQ(error->statusCode(), 502);
