@@ -34,7 +34,20 @@ std::string toLower(std::string_view text) {
 bool isAllowedInUrl(char c) {
   const auto byte = static_cast<unsigned char>(c);
   if (byte <= 0x20 || byte >= 0x7F) return false;
-  return std::string_view("\"<>\\^`{|}").find(c) == std::string_view::npos;
+  switch (c) {
+    case '"':
+    case '<':
+    case '>':
+    case '\\':
+    case '^':
+    case '`':
+    case '{':
+    case '|':
+    case '}':
+      return false;
+    default:
+      return true;
+  }
 }
 
 bool isValidScheme(std::string_view scheme) {
@@ -162,8 +175,13 @@ std::optional<URL> URL::parse(std::string_view text) {
   if (colon == std::string_view::npos || !isValidScheme(text.substr(0, colon))) return std::nullopt;
   if (text.substr(colon + 1, 2) != "//") return std::nullopt;
 
+  // The authority runs to the first "/", "?" or "#".
   const std::size_t authorityBegin = colon + 3;
-  const std::size_t authorityEnd = std::min(text.find_first_of("/?#", authorityBegin), text.size());
+  std::size_t authorityEnd = authorityBegin;
+  while (authorityEnd < text.size() && text[authorityEnd] != '/' && text[authorityEnd] != '?' &&
+         text[authorityEnd] != '#') {
+    ++authorityEnd;
+  }
   std::string_view authority = text.substr(authorityBegin, authorityEnd - authorityBegin);
 
   // The user part is not kept; only the host and port after it count.

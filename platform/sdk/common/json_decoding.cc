@@ -1,6 +1,8 @@
 #include "platform/sdk/common/json_decoding.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -31,35 +33,31 @@ namespace {
 
 // Produces convertFromSnakeCase(key) one character at a time through
 // `emit`, which returns false to stop; returns false when it was stopped.
+// One pass: leading and trailing "_" are kept, the body between them keeps
+// its first word and capitalises each later one.
 template <class Emit>
 bool emitFromSnakeCase(std::string_view key, Emit emit) {
-  const auto first = key.find_first_not_of('_');
-  const auto last = key.find_last_not_of('_');
-  const std::string_view body =
-      first == std::string_view::npos ? std::string_view() : key.substr(first, last - first + 1);
-  if (first == std::string_view::npos || body.find('_') == std::string_view::npos) {
-    for (char c : key) {
-      if (!emit(c)) return false;
-    }
-    return true;
-  }
-  for (char c : key.substr(0, first)) {
-    if (!emit(c)) return false;
+  std::size_t first = 0;
+  while (first < key.size() && key[first] == '_') ++first;
+  std::size_t last = key.size();
+  while (last > first && key[last - 1] == '_') --last;
+  for (std::size_t i = 0; i < first; ++i) {
+    if (!emit('_')) return false;
   }
   bool firstWord = true;
-  std::size_t start = 0;
-  while (start <= body.size()) {
-    const auto end = std::min(body.find('_', start), body.size());
-    const std::string_view word = body.substr(start, end - start);
-    for (std::size_t i = 0; i < word.size(); ++i) {
-      const char c = firstWord ? word[i] : (i == 0 ? toUpper(word[i]) : toLower(word[i]));
-      if (!emit(c)) return false;
+  bool wordStart = false;
+  for (std::size_t i = first; i < last; ++i) {
+    const char c = key[i];
+    if (c == '_') {
+      firstWord = false;
+      wordStart = true;
+      continue;
     }
-    if (!word.empty()) firstWord = false;
-    start = end + 1;
+    if (!emit(firstWord ? c : (wordStart ? toUpper(c) : toLower(c)))) return false;
+    wordStart = false;
   }
-  for (char c : key.substr(last + 1)) {
-    if (!emit(c)) return false;
+  for (std::size_t i = last; i < key.size(); ++i) {
+    if (!emit('_')) return false;
   }
   return true;
 }
@@ -74,13 +72,6 @@ std::string convertFromSnakeCase(std::string_view key) {
     return true;
   });
   return result;
-}
-
-bool convertsFromSnakeCaseTo(std::string_view wireKey, std::string_view key) {
-  std::size_t at = 0;  // next character of `key` to match
-  const bool matched =
-      emitFromSnakeCase(wireKey, [&](char c) { return at < key.size() && key[at++] == c; });
-  return matched && at == key.size();
 }
 
 std::optional<Date> parseDate(std::string_view text, DateRule rule) {
@@ -141,119 +132,154 @@ std::optional<Date> parseDate(std::string_view text, DateRule rule) {
       duration_cast<Ticks>(std::chrono::seconds(seconds) + std::chrono::nanoseconds(nanos)));
 }
 
-// One member of an object a reader indexes.
-struct KeyEntry {
-  static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
-
-  JsonNode value;
-  std::string_view wireKey;
-  // The key after the key rule: the wire key itself when `exact`, else
-  // `length` characters at `textOffset` of the pool's text.
-  std::uint32_t textOffset;
-  std::uint32_t length;
-  std::uint32_t hash;
-  std::uint32_t next;  // the next entry of the same bucket, in wire order
-  bool exact;
-};
-
-// The indexes of the readers alive on one thread, stacked: each reader owns
-// the tail it appended until it ends. Offsets, not pointers, tie the parts
-// together, so a nested reader growing the vectors breaks nothing.
-struct KeyIndexPool {
-  std::vector<KeyEntry> entries;
-  std::vector<std::uint32_t> heads;  // per bucket: first entry, in wire order
-  std::vector<std::uint32_t> tails;  // per bucket: last entry
-  std::string text;                  // converted keys
-
-  std::string_view key(const KeyEntry& entry) const {
-    return entry.exact ? entry.wireKey
-                       : std::string_view(text).substr(entry.textOffset, entry.length);
-  }
-};
-
 namespace {
 
-// What a pool may keep for the next decoding once its readers have ended;
-// a larger one (an object with many thousands of members) is released.
-constexpr std::size_t kKeptEntries = 4096;
-constexpr std::size_t kKeptText = 64 * 1024;
+constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
 
-KeyIndexPool& threadPool() {
-  thread_local KeyIndexPool pool;
-  return pool;
+// `count` (at most 8) bytes at `at` as one word, zero-filled.
+std::uint64_t load(const char* at, std::size_t count) {
+  std::uint64_t word = 0;
+  if (count == 8) {
+    std::memcpy(&word, at, 8);
+    return word;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    word |= std::uint64_t{static_cast<unsigned char>(at[i])} << (8 * i);
+  }
+  return word;
 }
 
-std::uint32_t hashKey(std::string_view key) {
-  constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-  std::uint64_t hash = key.size() * kMultiplier;
-  const char* at = key.data();
-  std::size_t left = key.size();
-  while (left >= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, at, 8);
-    hash = (hash ^ word) * kMultiplier;
+std::uint32_t hashText(std::string_view text) {
+  std::uint64_t hash = text.size() * kMultiplier;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    hash = (hash ^ load(text.data() + at, 8)) * kMultiplier;
     hash ^= hash >> 29;
-    at += 8;
-    left -= 8;
   }
-  std::uint64_t word = 0;
-  std::memcpy(&word, at, left);
-  hash = (hash ^ word) * kMultiplier;
+  hash = (hash ^ load(text.data() + at, text.size() - at)) * kMultiplier;
   return static_cast<std::uint32_t>(hash >> 32);
 }
 
-// True when the key rule leaves `key` as it is: no "_" between its first
-// and last character that is not "_".
+// A key text's first and last eight bytes (fewer, zero-filled, when it is
+// shorter): with its length they settle equality of texts up to 16 bytes.
+struct Ends {
+  std::uint64_t head;
+  std::uint64_t tail;
+};
+
+Ends endsOf(std::string_view text) {
+  const std::size_t n = text.size();
+  return {load(text.data(), std::min<std::size_t>(n, 8)), n > 8 ? load(text.data() + n - 8, 8) : 0};
+}
+
+// Where a key text sits in the pool's table of known keys.
+std::size_t knownSlot(std::size_t length, Ends ends) {
+  const std::uint64_t mix = (ends.head ^ (ends.tail * kMultiplier) ^ length) * kMultiplier;
+  return static_cast<std::size_t>(mix >> 57);  // 0..127
+}
+
+// True when the key rule leaves `key` as it is: no "_" between two other
+// characters.
 bool keptByKeyRule(std::string_view key) {
-  const auto first = key.find_first_not_of('_');
-  if (first == std::string_view::npos) return true;
-  const auto last = key.find_last_not_of('_');
-  return key.substr(first, last - first + 1).find('_') == std::string_view::npos;
+  std::size_t first = 0;
+  while (first < key.size() && key[first] == '_') ++first;
+  std::size_t last = key.size();
+  while (last > first && key[last - 1] == '_') --last;
+  return key.substr(first, last - first).find('_') == std::string_view::npos;
+}
+
+// What `text` gives after the key rule, converted (into pool.converted) the
+// first time the decoding meets it. A key is looked for in four slots from
+// its own; a new one takes the first free of them, or its own.
+const KeyIndexPool::KnownKey& knownKey(KeyIndexPool& pool, std::string_view text,
+                                       KeyIndexPool::KnownKey& scratch) {
+  constexpr std::size_t kProbes = 4;
+  const bool cacheable = text.size() <= KeyIndexPool::KnownKey::kMaxLength;
+  const Ends ends = endsOf(text);
+  const std::size_t home = knownSlot(text.size(), ends);
+  KeyIndexPool::KnownKey* slot = &scratch;
+  if (cacheable) {
+    slot = &pool.known[home];
+    for (std::size_t probe = 0; probe < kProbes; ++probe) {
+      KeyIndexPool::KnownKey& known = pool.known[(home + probe) % pool.known.size()];
+      if (known.length == text.size() && known.head == ends.head && known.tail == ends.tail &&
+          (text.size() <= 16 ||
+           std::memcmp(known.text + 8, text.data() + 8, text.size() - 16) == 0)) {
+        return known;
+      }
+      if (known.length == 0xFF) {
+        slot = &known;
+        break;
+      }
+    }
+  }
+  std::string_view ruled = text;
+  slot->ruleOffset = KeyIndexPool::kNone;
+  if (!keptByKeyRule(text)) {
+    slot->ruleOffset = static_cast<std::uint32_t>(pool.converted.size());
+    emitFromSnakeCase(text, [&pool](char c) {
+      pool.converted.push_back(c);
+      return true;
+    });
+    ruled = std::string_view(pool.converted).substr(slot->ruleOffset);
+  }
+  slot->ruleLength = static_cast<std::uint32_t>(ruled.size());
+  slot->hash = hashText(ruled);
+  if (cacheable) {
+    slot->length = static_cast<std::uint8_t>(text.size());
+    slot->head = ends.head;
+    slot->tail = ends.tail;
+    std::memcpy(slot->text, text.data(), text.size());
+  }
+  return *slot;
+}
+
+std::string_view ruledKey(const KeyIndexPool& pool, const KeyIndexPool::Entry& entry) {
+  if (entry.ruleOffset == KeyIndexPool::kNone) return entry.wireKey;
+  return std::string_view(pool.converted).substr(entry.ruleOffset, entry.ruleLength);
 }
 
 }  // namespace
 
 KeyedReader::KeyedReader(JsonNode object, DecodeContext context)
-    : pool_(&threadPool()), object_(object), context_(context) {
+    : pool_(context.pool), object_(object), context_(context) {
+  if (!pool_) {
+    ownPool_ = std::make_unique<KeyIndexPool>();
+    pool_ = ownPool_.get();
+  }
   KeyIndexPool& pool = *pool_;
   entriesBegin_ = static_cast<std::uint32_t>(pool.entries.size());
-  bucketsBegin_ = static_cast<std::uint32_t>(pool.heads.size());
-  textBegin_ = static_cast<std::uint32_t>(pool.text.size());
+  bucketsBegin_ = static_cast<std::uint32_t>(pool.buckets.size());
   try {
+    const std::size_t members = object_.size();
     std::size_t buckets = 4;
-    while (buckets < 2 * object_.size()) buckets *= 2;
+    while (buckets < 2 * members) buckets *= 2;
     bucketMask_ = static_cast<std::uint32_t>(buckets - 1);
-    pool.heads.resize(bucketsBegin_ + buckets, KeyEntry::kNone);
-    pool.tails.resize(bucketsBegin_ + buckets, KeyEntry::kNone);
-    for (const auto& [wireKey, value] : object_.members()) {
-      const auto index = static_cast<std::uint32_t>(pool.entries.size());
-      KeyEntry entry{value, wireKey, 0, 0, 0, KeyEntry::kNone, keptByKeyRule(wireKey)};
-      if (entry.exact) {
-        entry.length = static_cast<std::uint32_t>(wireKey.size());
-      } else {
-        entry.textOffset = static_cast<std::uint32_t>(pool.text.size());
-        emitFromSnakeCase(wireKey, [&pool](char c) {
-          pool.text.push_back(c);
-          return true;
-        });
-        entry.length = static_cast<std::uint32_t>(pool.text.size()) - entry.textOffset;
-      }
-      entry.hash = hashKey(pool.key(entry));
-      const std::uint32_t bucket = bucketsBegin_ + (entry.hash & bucketMask_);
-      pool.entries.push_back(entry);
-      if (pool.tails[bucket] == KeyEntry::kNone) {
-        pool.heads[bucket] = index;
-      } else {
-        pool.entries[pool.tails[bucket]].next = index;
-      }
-      pool.tails[bucket] = index;
-    }
+    pool.buckets.resize(bucketsBegin_ + buckets);
+    pool.entries.reserve(entriesBegin_ + members);
+    object_.forEachMember(
+        [](void* self, std::string_view wireKey, JsonNode value) {
+          auto& reader = *static_cast<KeyedReader*>(self);
+          KeyIndexPool& shared = *reader.pool_;
+          KeyIndexPool::KnownKey scratch;
+          const KeyIndexPool::KnownKey& key = knownKey(shared, wireKey, scratch);
+          const auto index = static_cast<std::uint32_t>(shared.entries.size());
+          shared.entries.push_back(
+              {value, wireKey, key.ruleOffset, key.ruleLength, key.hash, KeyIndexPool::kNone});
+          KeyIndexPool::Bucket& bucket =
+              shared.buckets[reader.bucketsBegin_ + (key.hash & reader.bucketMask_)];
+          if (bucket.last == KeyIndexPool::kNone) {
+            bucket.first = index;
+          } else {
+            shared.entries[bucket.last].next = index;
+          }
+          bucket.last = index;
+        },
+        this);
     entriesEnd_ = static_cast<std::uint32_t>(pool.entries.size());
   } catch (...) {
     pool.entries.erase(pool.entries.begin() + entriesBegin_, pool.entries.end());
-    pool.heads.resize(bucketsBegin_);
-    pool.tails.resize(bucketsBegin_);
-    pool.text.resize(textBegin_);
+    pool.buckets.resize(bucketsBegin_);
     throw;
   }
 }
@@ -261,33 +287,29 @@ KeyedReader::KeyedReader(JsonNode object, DecodeContext context)
 KeyedReader::~KeyedReader() {
   KeyIndexPool& pool = *pool_;
   pool.entries.erase(pool.entries.begin() + entriesBegin_, pool.entries.end());
-  pool.heads.resize(bucketsBegin_);
-  pool.tails.resize(bucketsBegin_);
-  pool.text.resize(textBegin_);
-  if (entriesBegin_ == 0 &&
-      (pool.entries.capacity() > kKeptEntries || pool.text.capacity() > kKeptText)) {
-    pool = KeyIndexPool();
-  }
+  pool.buckets.resize(bucketsBegin_);
 }
 
 std::optional<JsonNode> KeyedReader::find(std::string_view key) const {
-  const KeyIndexPool& pool = *pool_;
-  if (!keptByKeyRule(key)) {
-    // No converted key has an inner "_": only the same wire key names it.
+  KeyIndexPool& pool = *pool_;
+  KeyIndexPool::KnownKey scratch;
+  const KeyIndexPool::KnownKey& known = knownKey(pool, key, scratch);
+  if (known.ruleOffset != KeyIndexPool::kNone) {
+    // A key the rule would change has an inner "_": no converted key has
+    // one, so only the same wire key names it.
     for (std::uint32_t i = entriesBegin_; i < entriesEnd_; ++i) {
       if (pool.entries[i].wireKey == key) return pool.entries[i].value;
     }
     return std::nullopt;
   }
-  // The bucket lists its entries in wire order: the first exact match wins,
-  // else the first converted one.
-  const std::uint32_t hash = hashKey(key);
+  // The bucket lists its entries in wire order: the first wire key already
+  // in the record's form wins, else the first converted one.
   std::optional<JsonNode> converted;
-  for (std::uint32_t i = pool.heads[bucketsBegin_ + (hash & bucketMask_)]; i != KeyEntry::kNone;
-       i = pool.entries[i].next) {
-    const KeyEntry& entry = pool.entries[i];
-    if (entry.hash != hash || entry.length != key.size() || pool.key(entry) != key) continue;
-    if (entry.exact) return entry.value;
+  for (std::uint32_t i = pool.buckets[bucketsBegin_ + (known.hash & bucketMask_)].first;
+       i != KeyIndexPool::kNone; i = pool.entries[i].next) {
+    const KeyIndexPool::Entry& entry = pool.entries[i];
+    if (entry.hash != known.hash || ruledKey(pool, entry) != key) continue;
+    if (entry.ruleOffset == KeyIndexPool::kNone) return entry.value;
     if (!converted) converted = entry.value;
   }
   return converted;

@@ -44,10 +44,12 @@
 #ifndef PLATFORM_SDK_COMMON_JSON_DECODING_H_
 #define PLATFORM_SDK_COMMON_JSON_DECODING_H_
 
+#include <array>
 #include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,8 +70,13 @@ using Date = std::chrono::system_clock::time_point;
 // Date can hold (about the years 1678 to 2261) are refused.
 enum class DateRule { Plain, Iso8601 };
 
+struct KeyIndexPool;
+
 struct DecodeContext {
   DateRule dateRule = DateRule::Plain;
+  // Where the readers of one decoding keep their key indexes (see
+  // KeyIndexPool); none: each reader keeps its own.
+  KeyIndexPool* pool = nullptr;
 };
 
 // The key rule: a snake_case wire key becomes the camelCase key that records
@@ -80,9 +87,6 @@ struct DecodeContext {
 // "user_ID" -> "userId", "_a_b_" -> "_aB_". A key without an inner "_" is
 // unchanged.
 std::string convertFromSnakeCase(std::string_view key);
-
-// True when convertFromSnakeCase(wireKey) == key, without building the text.
-bool convertsFromSnakeCaseTo(std::string_view wireKey, std::string_view key);
 
 // A date by `rule`; none when the text does not follow it.
 std::optional<Date> parseDate(std::string_view text, DateRule rule);
@@ -99,7 +103,48 @@ concept JsonRecord = requires(KeyedReader& in) {
   { T::decode(in) } -> std::same_as<std::optional<T>>;
 };
 
-struct KeyIndexPool;
+// The key indexes of the readers alive in one decoding, stacked: a reader
+// appends its object's members when it starts and takes them off when it
+// ends, so one pool serves a whole decoding without allocating per object.
+// Indexes, not pointers, tie the parts together, so a nested reader growing
+// the vectors breaks nothing. Keys met before in the decoding (the same keys
+// recur in every element of a list) are known by their text, with their
+// form after the key rule, so each distinct key is converted once. Used by
+// one thread at a time.
+struct KeyIndexPool {
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+  struct Entry {
+    JsonNode value;
+    std::string_view wireKey;
+    // The key after the key rule: `ruleLength` characters at `ruleOffset`
+    // of `converted`, or the wire key itself when `ruleOffset` is kNone.
+    std::uint32_t ruleOffset;
+    std::uint32_t ruleLength;
+    std::uint32_t hash;  // of the key after the key rule
+    std::uint32_t next;  // the next entry of the same bucket, in wire order
+  };
+  struct Bucket {
+    std::uint32_t first = kNone;
+    std::uint32_t last = kNone;
+  };
+  // A key text met in this decoding (wire or record key) and what it gives.
+  struct KnownKey {
+    static constexpr std::size_t kMaxLength = 40;
+    std::uint8_t length = 0xFF;  // none yet
+    std::uint64_t head;          // the first and the last 8 bytes (or fewer)
+    std::uint64_t tail;
+    char text[kMaxLength];
+    std::uint32_t ruleOffset;
+    std::uint32_t ruleLength;
+    std::uint32_t hash;
+  };
+
+  std::vector<Entry> entries;
+  std::vector<Bucket> buckets;
+  std::string converted;  // keys after the key rule, appended as met
+  std::array<KnownKey, 128> known;
+};
 
 // One JSON object seen through the key rule, with the record's failure state.
 class KeyedReader {
@@ -156,15 +201,15 @@ class KeyedReader {
   const DecodeContext& context() const { return context_; }
 
  private:
-  // The object's members indexed by their key after the key rule. The
-  // index lives in a per-thread pool (json_decoding.cc) from the reader's
-  // start to its end; these are the reader's ranges in it.
+  // The object's members indexed by their key after the key rule, in the
+  // decoding's pool (or the reader's own) from the reader's start to its
+  // end; these are the reader's ranges in it.
+  std::unique_ptr<KeyIndexPool> ownPool_;
   KeyIndexPool* pool_;
   std::uint32_t entriesBegin_ = 0;
   std::uint32_t entriesEnd_ = 0;
   std::uint32_t bucketsBegin_ = 0;
   std::uint32_t bucketMask_ = 0;
-  std::uint32_t textBegin_ = 0;
 
   JsonNode object_;
   DecodeContext context_;

@@ -129,6 +129,15 @@ JsonNode::Range<JsonNode::MemberIterator> JsonNode::members() const {
   return {JsonAccess::memberIterator(object.begin()), JsonAccess::memberIterator(object.end())};
 }
 
+void JsonNode::forEachMember(void (*visit)(void* context, std::string_view key, JsonNode value),
+                             void* context) const {
+  if (kind_ != Kind::Object) return;
+  const dom::object object = JsonAccess::element(*this).get_object().value_unsafe();
+  for (const dom::key_value_pair member : object) {
+    visit(context, member.key, JsonAccess::node(member.value));
+  }
+}
+
 std::string JsonNode::toJsonText() const {
   // simdjson's writer loops over the document and recurses only once every
   // 16 levels, so a document within kMaxDepth writes with a shallow stack.
@@ -166,8 +175,10 @@ bool JsonNode::MemberIterator::operator==(const MemberIterator& other) const {
   return !(JsonAccess::position(*this) != JsonAccess::position(other));
 }
 
+// The document alone outlives the parse: the parser's stage-one index and
+// any padded copy of the text go as soon as the tape is built.
 struct JsonDocument::Parsed {
-  dom::parser parser;
+  dom::document document;
   dom::element root;
 };
 
@@ -182,12 +193,14 @@ std::optional<JsonDocument> JsonDocument::parse(const foundation::Data& text) {
   if (text.empty()) return std::nullopt;
   try {
     auto parsed = std::make_unique<Parsed>();
+    dom::parser parser;
     // simdjson counts the document itself as one level: kMaxDepth + 1 lets
     // exactly kMaxDepth nested arrays and objects through.
-    if (parsed->parser.allocate(text.size(), kMaxDepth + 1) != simdjson::SUCCESS) {
+    if (parser.allocate(text.size(), kMaxDepth + 1) != simdjson::SUCCESS ||
+        parser.parse_into_document(parsed->document, text).get(parsed->root) !=
+            simdjson::SUCCESS) {
       return std::nullopt;
     }
-    if (parsed->parser.parse(text).get(parsed->root) != simdjson::SUCCESS) return std::nullopt;
     return JsonDocument(std::move(parsed));
   } catch (...) {
     // Only allocation can throw here; a body that cannot be held is no

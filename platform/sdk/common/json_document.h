@@ -8,7 +8,10 @@
 // document: a reply that breaks one of these rules anywhere, also in a member
 // no record reads, is not decodable. The parser walks the text without
 // recursion, so no input can exhaust the stack; its memory grows with the
-// text's length only.
+// text's length only. A document keeps its values (a tape of 8 or 16 bytes
+// a value) and unescaped texts, not the text it was parsed from: for the
+// picker's friend list that is about twice the text's size, touched, while
+// simdjson reserves buffers for the worst case (about 10 times the size).
 //
 // JsonNode is a small handle to one value of a document; it is valid while
 // its document lives (moving the document keeps it valid). Numbers keep the
@@ -82,6 +85,12 @@ class JsonNode {
   // other kinds.
   Range<ElementIterator> elements() const;
   Range<MemberIterator> members() const;
+
+  // Calls visit(context, key, value) for each member of an object, in wire
+  // order (nothing for other kinds): one call a member, for a reader that
+  // wants them all.
+  void forEachMember(void (*visit)(void* context, std::string_view key, JsonNode value),
+                     void* context) const;
 
   // The value as compact JSON text: members in wire order, repeated keys
   // kept, texts escaped as JSON requires (non-ASCII stays UTF-8), numbers

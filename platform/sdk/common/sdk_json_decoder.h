@@ -53,8 +53,11 @@ class SdkJSONDecoder {
   template <class T>
   std::optional<T> read(std::optional<JsonDocument> document) const {
     if (!document) return std::nullopt;
+    KeyIndexPool pool;
+    DecodeContext context = context_;
+    context.pool = &pool;
     try {
-      return JsonValueDecoder<T>::read(document->root(), context_);
+      return JsonValueDecoder<T>::read(document->root(), context);
     } catch (...) {
       // A record's own code that throws fails the decoding, like any fault.
       return std::nullopt;

@@ -98,12 +98,12 @@ TEST(SnakeCaseTest, ConvertsWireKeysToRecordKeys) {
   };
   for (const auto& [wire, record] : cases) {
     EXPECT_EQ(convertFromSnakeCase(wire), record) << wire;
-    // The matcher the reader uses agrees with the conversion, both ways.
-    EXPECT_TRUE(convertsFromSnakeCaseTo(wire, record)) << wire;
-    EXPECT_FALSE(convertsFromSnakeCaseTo(wire, std::string(record) + "x")) << wire;
-    if (*record != '\0') {
-      EXPECT_FALSE(convertsFromSnakeCaseTo(wire, std::string_view(record).substr(1))) << wire;
-    }
+    // A reader finds the wire key under the record key, and under no other.
+    const auto document = JsonDocument::parse("{\"" + std::string(wire) + "\":1}");
+    ASSERT_TRUE(document) << wire;
+    const KeyedReader reader(document->root(), {});
+    EXPECT_TRUE(reader.find(record)) << wire;
+    EXPECT_FALSE(reader.find(std::string(record) + "x")) << wire;
   }
 }
 
