@@ -1,5 +1,7 @@
 #include "platform/sdk/template/button.h"
 
+#include "platform/foundation/json.h"
+
 namespace quoba {
 
 std::optional<foundation::Json> Button::toJsonObject() const {

@@ -1,5 +1,7 @@
 #include "platform/sdk/template/content.h"
 
+#include "platform/foundation/json.h"
+
 namespace quoba {
 
 std::optional<foundation::Json> Content::toJsonObject() const {

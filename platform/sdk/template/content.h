@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/json.h"
+#include "platform/foundation/json_fwd.h"
 #include "platform/sdk/template/link.h"
 
 namespace quoba {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/foundation/json.h"
 #include "platform/sdk/common/json_helpers.h"
 
 namespace quoba {

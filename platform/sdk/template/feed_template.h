@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/foundation/json.h"
+#include "platform/foundation/json_fwd.h"
 #include "platform/sdk/template/button.h"
 #include "platform/sdk/template/content.h"
 #include "platform/sdk/template/templatable.h"

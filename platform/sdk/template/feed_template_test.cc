@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/json.h"
+
 namespace quoba {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform/sdk/template/link.h"
 
+#include "platform/foundation/json.h"
+
 namespace quoba {
 
 std::optional<foundation::Json> Link::toJsonObject() const {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/json.h"
+#include "platform/foundation/json_fwd.h"
 
 namespace quoba {
 

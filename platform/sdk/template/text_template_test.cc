@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/foundation/json.h"
+
 namespace quoba {
 namespace {
 
