@@ -12,8 +12,8 @@
 #include "pelto/pelto_messages_api.h"
 #include "platform/sdk/common/quoba_sdk.h"
 #include "testing/empty_completions.h"
+#include "testing/expect_hostile_replies.h"
 #include "testing/fake_http_transport.h"
-#include "testing/hostile_replies.h"
 #include "testing/pelto_test_support.h"
 
 namespace quoba::dudaruv {
@@ -162,33 +162,15 @@ TEST_F(MessengerReplyTest, UndecodableBodyGivesNeitherRecordNorError) {
   }
 }
 
-// Replies built to break a client: a body nested 50,000 levels deep and an
-// error body of almost 8 MB nested as deep as it goes. Each gets a clear
-// outcome (the undecodable body the documented neither-record-nor-error,
-// the error body its status), and the process lives on.
+// Replies built to break a client (testing/expect_hostile_replies.h).
 TEST_F(MessengerReplyTest, HostileRepliesGetAClearOutcome) {
-  server_.route("GET", "/v1/api/pelto/chat/list", [](const quoba::testing::ReceivedRequest&) {
-    return quoba::testing::deeplyNestedReply();
-  });
-  auto deep = await<Chats>([](ChatListCompletion done) {
-    chatList(PeltoApi::shared(), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-             std::move(done));
-  });
-  EXPECT_FALSE(deep.value);
-  EXPECT_EQ(deep.error, nullptr);
-
-  server_.route("GET", "/v1/api/pelto/chat/list", [](const quoba::testing::ReceivedRequest&) {
-    return quoba::testing::deeplyNestedErrorReply(500, 8 * 1024 * 1024 - 1024);
-  });
-  auto failed = await<Chats>([](ChatListCompletion done) {
-    chatList(PeltoApi::shared(), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-             std::move(done));
-  });
-  EXPECT_FALSE(failed.value);
-  ASSERT_NE(failed.error, nullptr);
-  EXPECT_EQ(failed.error->kind(), SdkError::Kind::ApiFailed);
-  EXPECT_EQ(failed.error->statusCode(), 500);
-  EXPECT_FALSE(failed.error->apiErrorCode()) << "an error body this large is not read";
+  quoba::testing::expectHostileRepliesGetAClearOutcome(
+      server_, "GET", "/v1/api/pelto/chat/list", [this] {
+        return await<Chats>([](ChatListCompletion done) {
+          chatList(PeltoApi::shared(), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                   std::move(done));
+        });
+      });
 }
 
 TEST_F(MessengerReplyTest, TransportFailurePassesOn) {

@@ -12,6 +12,7 @@
 
 #include "platform/foundation/main_queue.h"
 #include "sharo/dudaruv_sharo.h"
+#include "testing/expect_hostile_replies.h"
 #include "testing/hostile_replies.h"
 #include "testing/sharo_test_support.h"
 
@@ -95,9 +96,9 @@ TEST_F(SharoRequestTest, RepliesTheTransformationCannotUseFailClearly) {
   EXPECT_TRUE(api_->calls[0].hadResponse);
 }
 
-// Replies built to break a client: a template nested 50,000 levels deep and
-// an error body of almost 8 MB nested as deep as it goes. Each gets a clear
-// outcome, and the process lives on.
+// Replies built to break a client (testing/expect_hostile_replies.h): the
+// template nested 50,000 levels deep is no sharing template; the huge error
+// body gives its status without reaching the transformation.
 TEST_F(SharoRequestTest, HostileRepliesGetAClearOutcome) {
   server_.route("POST", "/v2/api/sharo/default",
                 [](const testing::ReceivedRequest&) { return testing::deeplyNestedReply(); });
@@ -107,14 +108,8 @@ TEST_F(SharoRequestTest, HostileRepliesGetAClearOutcome) {
   EXPECT_EQ(deep.error->kind(), SdkError::Kind::ApiFailed);
   EXPECT_EQ(deep.error->message(), "The sharing reply is not a sharing template.");
 
-  server_.route("POST", "/v2/api/sharo/default", [](const testing::ReceivedRequest&) {
-    return testing::deeplyNestedErrorReply(500, 8 * 1024 * 1024 - 1024);
-  });
-  SharoOutcome failed = share(*api_);
-  EXPECT_FALSE(failed.value);
-  ASSERT_NE(failed.error, nullptr);
-  EXPECT_EQ(failed.error->statusCode(), 500);
-  EXPECT_FALSE(failed.error->apiErrorCode()) << "an error body this large is not read";
+  testing::expectHugeNestedErrorBodyGivesItsStatus(server_, "POST", "/v2/api/sharo/default",
+                                                   [this] { return share(*api_); });
   EXPECT_EQ(api_->calls.size(), 1u) << "only the 2xx reply reaches the transformation";
 }
 

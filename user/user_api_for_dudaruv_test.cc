@@ -16,8 +16,8 @@
 #include "platform/sdk/common/quoba_sdk.h"
 #include "testing/await_completion.h"
 #include "testing/empty_completions.h"
+#include "testing/expect_hostile_replies.h"
 #include "testing/fake_platform_server.h"
-#include "testing/hostile_replies.h"
 #include "testing/platform_server_test_support.h"
 #include "testing/user_fixtures.h"
 
@@ -309,27 +309,10 @@ TEST_F(UserApiForDudaruvTest, RecordRepliesThatDoNotDecodeGiveNeitherResultNorEr
   }
 }
 
-// Replies built to break a client: a body nested 50,000 levels deep and an
-// error body of almost 8 MB nested as deep as it goes. Each gets a clear
-// outcome (the undecodable body the documented neither-record-nor-error,
-// the error body its status), and the process lives on.
+// Replies built to break a client (testing/expect_hostile_replies.h).
 TEST_F(UserApiForDudaruvTest, HostileRepliesGetAClearOutcome) {
-  server_.route("GET", "/v2/user/me", [](const quoba::testing::ReceivedRequest&) {
-    return quoba::testing::deeplyNestedReply();
-  });
-  auto deep = me(std::nullopt, false);
-  EXPECT_FALSE(deep.value);
-  EXPECT_EQ(deep.error, nullptr);
-
-  server_.route("GET", "/v2/user/me", [](const quoba::testing::ReceivedRequest&) {
-    return quoba::testing::deeplyNestedErrorReply(500, 8 * 1024 * 1024 - 1024);
-  });
-  auto failed = me(std::nullopt, false);
-  EXPECT_FALSE(failed.value);
-  ASSERT_NE(failed.error, nullptr);
-  EXPECT_EQ(failed.error->kind(), SdkError::Kind::ApiFailed);
-  EXPECT_EQ(failed.error->statusCode(), 500);
-  EXPECT_FALSE(failed.error->apiErrorCode()) << "an error body this large is not read";
+  quoba::testing::expectHostileRepliesGetAClearOutcome(server_, "GET", "/v2/user/me",
+                                                       [] { return me(std::nullopt, false); });
 }
 
 TEST_F(UserApiForDudaruvTest, EveryCallReportsEmptyBodyStatusAndTransportFailures) {

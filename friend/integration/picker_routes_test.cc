@@ -17,7 +17,7 @@
 #include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/quoba_sdk.h"
 #include "testing/await_completion.h"
-#include "testing/hostile_replies.h"
+#include "testing/expect_hostile_replies.h"
 #include "testing/picker_fixtures.h"
 #include "testing/picture_fixtures.h"
 #include "testing/platform_server_test_support.h"
@@ -375,27 +375,11 @@ TEST_F(PickerRoutesTest, ServerRepliesThatAreNotRecordsReachTheCompletion) {
   }
 }
 
-// Replies built to break a client: a body nested 50,000 levels deep and an
-// error body of almost 8 MB nested as deep as it goes. Each gets a clear
-// outcome (the undecodable body the documented neither-record-nor-error,
-// the error body its status), and the process lives on.
+// Replies built to break a client (testing/expect_hostile_replies.h).
 TEST_F(PickerRoutesTest, HostileRepliesGetAClearOutcome) {
-  server_.route("GET", "/v1/friends/sdk", [](const quoba::testing::ReceivedRequest&) {
-    return quoba::testing::deeplyNestedReply();
+  quoba::testing::expectHostileRepliesGetAClearOutcome(server_, "GET", "/v1/friends/sdk", [this] {
+    return friends(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
   });
-  auto deep = friends(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-  EXPECT_FALSE(deep.value);
-  EXPECT_EQ(deep.error, nullptr);
-
-  server_.route("GET", "/v1/friends/sdk", [](const quoba::testing::ReceivedRequest&) {
-    return quoba::testing::deeplyNestedErrorReply(500, 8 * 1024 * 1024 - 1024);
-  });
-  auto failed = friends(std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-  EXPECT_FALSE(failed.value);
-  ASSERT_NE(failed.error, nullptr);
-  EXPECT_EQ(failed.error->kind(), SdkError::Kind::ApiFailed);
-  EXPECT_EQ(failed.error->statusCode(), 500);
-  EXPECT_FALSE(failed.error->apiErrorCode()) << "an error body this large is not read";
 }
 
 TEST_F(PickerRoutesTest, RefusalsAndTransportFailuresPassThroughUnchanged) {
