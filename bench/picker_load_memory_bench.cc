@@ -133,7 +133,7 @@ void BM_LoadFriendsPeakMemory(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const FakeReply reply = FakeReply::json(
       quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(count, 7)));
-  const auto bodyBytes = static_cast<std::int64_t>(reply.body.size());
+  const auto bodyBytes = static_cast<std::int64_t>(reply.body->size());
   auto& queue = foundation::MainQueue::shared();
   std::int64_t peak = 0;
   for (auto _ : state) {

@@ -1,18 +1,11 @@
 // The SDK core's per-request costs outside the network: main-queue hops,
-// decoding a reply body into records, and reading a failure body.
+// decoding a reply body into records, and reading a failure body; and what
+// the parser's buffers touch. (The bytes decoding allocates at its peak are
+// counted in picker_load_memory_bench, whose counting allocator would slow
+// the timings here.)
 //
-// Memory: this program replaces the global operator new and delete. While a
-// benchmark measures memory it counts the bytes live through them (by the
-// allocator's usable size) and keeps their peak; otherwise the count is off
-// and costs one flag test. simdjson allocates through operator new too, so
-// its buffers are counted as allocated, whether or not their pages are ever
-// touched; it sizes them for the worst case of the body's length. The
-// touched figure, the resident pages of those buffers while a parsed body is
-// held, shows what they actually cost.
-//
-// Counters (per decode, against the body's size):
-//   peak_extra_bytes     the most bytes allocated at once beyond the body
-//   peak_per_body        the same as a multiple of the body's size
+// simdjson sizes its buffers for the worst case of a body's length (about
+// 15 times it, allocated); what a parse touches is far less. Counters:
 //   index_touched_per_body     what the parser's stage-one index touches,
 //                              as a multiple of the body's size (freed once
 //                              the body is parsed)
@@ -24,12 +17,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,99 +30,6 @@
 #include "platform/sdk/common/sdk_json_decoder.h"
 #include "testing/hostile_replies.h"
 #include "testing/picker_fixtures.h"
-
-namespace allocation {
-
-std::atomic<bool> counting{false};
-std::atomic<std::int64_t> live{0};
-std::atomic<std::int64_t> peak{0};
-
-void* counted(void* block) {
-  if (block == nullptr || !counting.load(std::memory_order_relaxed)) return block;
-  const auto bytes = static_cast<std::int64_t>(malloc_usable_size(block));
-  const std::int64_t now = live.fetch_add(bytes, std::memory_order_relaxed) + bytes;
-  std::int64_t seen = peak.load(std::memory_order_relaxed);
-  while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {
-  }
-  return block;
-}
-
-void release(void* block) {
-  if (block == nullptr) return;
-  if (counting.load(std::memory_order_relaxed)) {
-    live.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(block)), std::memory_order_relaxed);
-  }
-  std::free(block);
-}
-
-void* allocate(std::size_t size) { return counted(std::malloc(size == 0 ? 1 : size)); }
-
-void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-  void* block = nullptr;
-  const std::size_t align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
-  if (posix_memalign(&block, align, size == 0 ? 1 : size) != 0) return nullptr;
-  return counted(block);
-}
-
-// Counts from zero until the returned peak is read. Blocks freed while
-// counting that were allocated before it started drive the count below zero;
-// the peak is still the most that was live at once beyond the start.
-struct Scope {
-  Scope() {
-    live = 0;
-    peak = 0;
-    counting = true;
-  }
-  ~Scope() { counting = false; }
-  std::int64_t peakBytes() const { return peak.load(); }
-};
-
-}  // namespace allocation
-
-void* operator new(std::size_t size) {
-  if (void* block = allocation::allocate(size)) return block;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return allocation::allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return allocation::allocate(size);
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  if (void* block = allocation::allocateAligned(size, alignment)) return block;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-  return operator new(size, alignment);
-}
-void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-  return allocation::allocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
-  return allocation::allocateAligned(size, alignment);
-}
-void operator delete(void* block) noexcept { allocation::release(block); }
-void operator delete[](void* block) noexcept { allocation::release(block); }
-void operator delete(void* block, std::size_t) noexcept { allocation::release(block); }
-void operator delete[](void* block, std::size_t) noexcept { allocation::release(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { allocation::release(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { allocation::release(block); }
-void operator delete(void* block, std::align_val_t) noexcept { allocation::release(block); }
-void operator delete[](void* block, std::align_val_t) noexcept { allocation::release(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept {
-  allocation::release(block);
-}
-void operator delete[](void* block, std::size_t, std::align_val_t) noexcept {
-  allocation::release(block);
-}
-void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept {
-  allocation::release(block);
-}
-void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept {
-  allocation::release(block);
-}
 
 namespace {
 
@@ -176,11 +71,6 @@ foundation::Data pickerFriendsBody(int count) {
   return quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(count, 7)).dump();
 }
 
-void reportPeak(benchmark::State& state, std::int64_t peak, std::size_t bodySize) {
-  state.counters["peak_extra_bytes"] = static_cast<double>(peak);
-  state.counters["peak_per_body"] = static_cast<double>(peak) / static_cast<double>(bodySize);
-}
-
 void BM_DecodeFriends(benchmark::State& state) {
   const foundation::Data body = friendsBody(static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -189,9 +79,6 @@ void BM_DecodeFriends(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(body.size()));
-  allocation::Scope scope;
-  auto friends = quoba::SdkJSONDecoder::custom().decode<std::vector<Friend>>(body);
-  reportPeak(state, scope.peakBytes(), body.size());
 }
 BENCHMARK(BM_DecodeFriends)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -212,14 +99,6 @@ void BM_DecodePickerFriends(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(body.size()));
   state.counters["body_bytes"] = static_cast<double>(body.size());
-
-  foundation::Data copy = body;
-  {
-    allocation::Scope scope;
-    // The peak beyond what was live before, the body included.
-    auto users = quoba::SdkJSONDecoder::custom().decode<PickerUsers>(std::move(copy));
-    reportPeak(state, scope.peakBytes(), body.size());
-  }
 }
 BENCHMARK(BM_DecodePickerFriends)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -232,9 +111,6 @@ void BM_ReadErrorBody(benchmark::State& state) {
     auto error = quoba::SdkError::apiFailedReply(500, body);
     benchmark::DoNotOptimize(error);
   }
-  allocation::Scope scope;
-  auto error = quoba::SdkError::apiFailedReply(500, body);
-  reportPeak(state, scope.peakBytes(), body.size());
 }
 BENCHMARK(BM_ReadErrorBody)->Arg(1000)->Arg(8 * 1024 * 1024 - 1024)->Unit(benchmark::kMicrosecond);
 
