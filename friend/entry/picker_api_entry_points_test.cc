@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/empty_completions.h"
 #include "testing/friend_picker_test_support.h"
 #include "testing/log_capture.h"
 #include "testing/picker_fixtures.h"
@@ -173,6 +174,36 @@ TEST_F(PickerEntryTest, AFailedLoadOrNoPlaceToPresentReachesTheCompletion) {
     finishAnimations();
     showFreshWindow();
   }
+}
+
+// An app may pass an empty completion to every entry point: the picker runs
+// as usual, and what it would report is dropped, also when it refuses the
+// parameters, fails to load or has nowhere to show the screen.
+TEST_F(PickerEntryTest, EmptyCompletionsAreAllowed) {
+  for (const FriendEntry& entry : friendEntries()) {
+    SCOPED_TRACE(entry.name);
+    (PickerApi::shared().*entry.call)(PickerFriendRequestParams::create({}), {});
+    ASSERT_TRUE(foundation::MainQueue::shared().runUntil([this] { return screen() != nullptr; }));
+    finishAnimations();
+    tapClose();
+    finishAnimations();
+    EXPECT_EQ(screen(), nullptr);
+  }
+
+  const auto selectFriends = [](PickerFriendRequestParams::Options options) {
+    return [options] {
+      PickerApi::shared().selectFriends(PickerFriendRequestParams::create(options), {});
+    };
+  };
+  quoba::testing::expectEmptyCompletionsAreHarmless(
+      {{"bad parameters", selectFriends({.maxPickableCount = 101}), /*sends=*/false},
+       {"the friend list fails", selectFriends({})}},
+      quoba::testing::FakeReply::status(500, R"({"code":-1,"msg":"internal error"})"));
+  uikit::UIApplication::shared().reset();
+  quoba::testing::expectEmptyCompletionsAreHarmless(
+      {{"no key window", selectFriends({})}},
+      quoba::testing::FakeReply::json(
+          quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(3, 1))));
 }
 
 }  // namespace
