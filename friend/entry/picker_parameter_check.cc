@@ -1,11 +1,11 @@
 #include "friend/entry/picker_parameter_check.h"
 
 #include <functional>
-#include <source_location>
 #include <utility>
 
 #include "friend/api/picker_api.h"
 #include "platform/foundation/main_queue.h"
+#include "platform/foundation/source_location.h"
 #include "platform/sdk/common/sdk_error.h"
 #include "platform/sdk/common/sdk_log.h"
 
@@ -27,8 +27,9 @@ constexpr char kDirectOrMultiWithoutRegular[] =
 // rejection on the main queue (the error line, logged under the function at
 // `location`, the check; then `deliver` with the BadParameter error) and
 // returns false.
-bool passOrReportLater(std::optional<std::string> reason, std::function<void(Error)> deliver,
-                       std::source_location location = std::source_location::current()) {
+bool passOrReportLater(
+    std::optional<std::string> reason, std::function<void(Error)> deliver,
+    foundation::SourceLocation location = foundation::SourceLocation::current()) {
   if (!reason) return true;
   foundation::MainQueue::shared().async(
       [reason = std::move(*reason), deliver = std::move(deliver), location] {

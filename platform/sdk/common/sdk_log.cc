@@ -51,19 +51,19 @@ std::string_view toString(LogLevel level) {
   return "D";
 }
 
-void SdkLog::d(std::string_view message, std::source_location location) {
+void SdkLog::d(std::string_view message, foundation::SourceLocation location) {
   write(LogLevel::d, message, location);
 }
 
-void SdkLog::i(std::string_view message, std::source_location location) {
+void SdkLog::i(std::string_view message, foundation::SourceLocation location) {
   write(LogLevel::i, message, location);
 }
 
-void SdkLog::w(std::string_view message, std::source_location location) {
+void SdkLog::w(std::string_view message, foundation::SourceLocation location) {
   write(LogLevel::w, message, location);
 }
 
-void SdkLog::e(std::string_view message, std::source_location location) {
+void SdkLog::e(std::string_view message, foundation::SourceLocation location) {
   write(LogLevel::e, message, location);
 }
 
@@ -93,7 +93,8 @@ std::string SdkLog::format(const LogRecord& record) {
          ": " + record.message;
 }
 
-void SdkLog::write(LogLevel level, std::string_view message, const std::source_location& location) {
+void SdkLog::write(LogLevel level, std::string_view message,
+                   const foundation::SourceLocation& location) {
   LoggerState& logger = state();
   if (level < logger.minimumLevel.load()) return;
   LogRecord record{

@@ -1,6 +1,6 @@
 // SdkLog: the SDK's logger. Each record carries its level, the message and
 // the caller's source position (file name without folders, line, column,
-// function), taken from std::source_location at the call site.
+// function), taken from the call site (foundation::SourceLocation).
 //
 // Records below the process-wide minimum level (default LogLevel::i, info)
 // are dropped. The rest go to the sink in use: by default one line on stderr,
@@ -14,9 +14,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
+
+#include "platform/foundation/source_location.h"
 
 namespace quoba {
 
@@ -40,13 +41,13 @@ class SdkLog {
   using Sink = std::function<void(const LogRecord&)>;
 
   static void d(std::string_view message,
-                std::source_location location = std::source_location::current());
+                foundation::SourceLocation location = foundation::SourceLocation::current());
   static void i(std::string_view message,
-                std::source_location location = std::source_location::current());
+                foundation::SourceLocation location = foundation::SourceLocation::current());
   static void w(std::string_view message,
-                std::source_location location = std::source_location::current());
+                foundation::SourceLocation location = foundation::SourceLocation::current());
   static void e(std::string_view message,
-                std::source_location location = std::source_location::current());
+                foundation::SourceLocation location = foundation::SourceLocation::current());
 
   static void setMinimumLevel(LogLevel level);
   static LogLevel minimumLevel();
@@ -59,7 +60,8 @@ class SdkLog {
   static std::string format(const LogRecord& record);
 
  private:
-  static void write(LogLevel level, std::string_view message, const std::source_location& location);
+  static void write(LogLevel level, std::string_view message,
+                    const foundation::SourceLocation& location);
 };
 
 }  // namespace quoba
