@@ -51,19 +51,6 @@ bool writeAll(int fd, std::string_view text) {
   return true;
 }
 
-// The values of a JSON object whose every value is a string; none otherwise.
-// The parser rejects text that is not UTF-8.
-std::optional<std::map<std::string, std::string>> parseValues(const std::string& text) {
-  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded() || !json.is_object()) return std::nullopt;
-  std::map<std::string, std::string> values;
-  for (const auto& [key, value] : json.items()) {
-    if (!value.is_string()) return std::nullopt;
-    values.emplace(key, value.get<std::string>());
-  }
-  return values;
-}
-
 // Makes a finished rename durable; a failure here loses no data already in
 // the file system's cache, so it is not reported.
 void syncDirectory(const std::filesystem::path& directory) {
@@ -97,6 +84,23 @@ std::string UserDefaults::standardPath() {
 }
 
 UserDefaults::UserDefaults(std::string path) : path_(std::move(path)) {}
+
+std::optional<std::map<std::string, std::string>> UserDefaults::valuesFromText(
+    std::string_view text) {
+  // The parser rejects text that is not UTF-8.
+  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (json.is_discarded() || !json.is_object()) return std::nullopt;
+  std::map<std::string, std::string> values;
+  for (const auto& [key, value] : json.items()) {
+    if (!value.is_string()) return std::nullopt;
+    values.emplace(key, value.get<std::string>());
+  }
+  return values;
+}
+
+std::string UserDefaults::textFromValues(const std::map<std::string, std::string>& values) {
+  return Json(values).dump(2) + "\n";
+}
 
 std::optional<std::string> UserDefaults::string(const std::string& key) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -154,7 +158,7 @@ void UserDefaults::loadLocked() {
     return;
   }
 
-  if (std::optional<std::map<std::string, std::string>> values = parseValues(text)) {
+  if (std::optional<std::map<std::string, std::string>> values = valuesFromText(text)) {
     values_ = std::move(*values);
     return;
   }
@@ -184,9 +188,7 @@ bool UserDefaults::writeLocked() {
     return false;
   }
 
-  Json json = Json::object();
-  for (const auto& [key, value] : values_) json[key] = value;
-  const std::string text = json.dump(2) + "\n";
+  const std::string text = textFromValues(values_);
 
   // mkostemp creates the file with mode 0600.
   std::string temp = path_ + kTempSuffix;

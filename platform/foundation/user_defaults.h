@@ -28,6 +28,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace foundation {
 
@@ -52,6 +53,14 @@ class UserDefaults {
   void removeObject(const std::string& key);
   // Writes the values to disk now; true when the file is in step.
   bool synchronize();
+
+  // The values of a defaults file's text: a JSON object whose every value is
+  // a string; none for any other text, text that is not UTF-8 included.
+  // Never throws.
+  static std::optional<std::map<std::string, std::string>> valuesFromText(std::string_view text);
+  // The file text of `values`, whose keys and values must be UTF-8 (set()
+  // sees to it); valuesFromText() reads it back to the same values.
+  static std::string textFromValues(const std::map<std::string, std::string>& values);
 
   const std::string& path() const { return path_; }
   // Forgets what was read so the next access reads the file again. For tests

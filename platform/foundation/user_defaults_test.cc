@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -217,6 +218,23 @@ TEST_F(UserDefaultsTest, ConcurrentWritersLoseNothing) {
   }
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(Json::parse(readText(path_)).size(), 40u);
+}
+
+TEST(UserDefaultsTextTest, WrittenValuesReadBackUnchanged) {
+  using Values = std::map<std::string, std::string>;
+  const Values cases[] = {
+      {},
+      {{"", ""}},
+      {{std::string("a\0b", 3), std::string("\0", 1)}},
+      {{"quote\"back\\slash", "tab\tline\nfeed\x7F\x01"}},
+      {{"이름", "친구 ✓"}, {"emoji", "\xF0\x9F\x98\x80"}, {"{}", "[]"}},
+  };
+  for (const Values& values : cases) {
+    const std::string text = UserDefaults::textFromValues(values);
+    EXPECT_EQ(UserDefaults::valuesFromText(text), values) << text;
+  }
+  EXPECT_EQ(UserDefaults::valuesFromText(R"({"k": "v", "n": 1})"), std::nullopt);
+  EXPECT_EQ(UserDefaults::valuesFromText("{\"k\": \"\xC3\"}"), std::nullopt);
 }
 
 class EnvironmentVariable {
