@@ -21,9 +21,6 @@ namespace uikit {
 namespace {
 
 constexpr int kChannels = 4;
-// libpng may buffer ancillary chunks (text, profiles); none of ours needs more.
-constexpr png_alloc_size_t kMaxPngChunkBytes = 1024 * 1024;
-constexpr png_uint_32 kMaxPngChunksCached = 256;
 constexpr int kMaxFilledSide = 4096;
 
 bool withinPixelCap(std::uint64_t width, std::uint64_t height) {
@@ -65,8 +62,12 @@ void pngWarning(png_structp, png_const_charp) {}
 bool pngReadHeader(PngDecode& decode) {
   if (setjmp(png_jmpbuf(decode.png))) return false;
   png_set_user_limits(decode.png, UIImage::kMaxPixels, UIImage::kMaxPixels);
-  png_set_chunk_malloc_max(decode.png, kMaxPngChunkBytes);
-  png_set_chunk_cache_max(decode.png, kMaxPngChunksCached);
+  // Only IHDR, PLTE, tRNS, IDAT and IEND shape the pixels; every other chunk
+  // is passed over in small reads and never stored. libpng would otherwise
+  // allocate (and clear) a buffer of whatever length a text or profile chunk
+  // declares, up to 2 GiB, before finding that the file is far shorter: its
+  // own chunk size limit only warns.
+  png_set_keep_unknown_chunks(decode.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_set_read_fn(decode.png, &decode, pngReadBytes);
   png_read_info(decode.png, decode.info);
 

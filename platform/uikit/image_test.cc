@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -195,6 +197,45 @@ TEST(UIImageTest, InputAndPixelCapsAreEnforced) {
   // A well-formed but too large picture: 4097 x 4097 pixels.
   EXPECT_FALSE(UIImage::decode(encodeHugeBlankPng(4097, 4097)));
   EXPECT_TRUE(UIImage::decode(encodeHugeBlankPng(4096, 1)));
+}
+
+// One PNG chunk: length, type, data and checksum.
+foundation::Data pngChunk(const char* type, const foundation::Data& data) {
+  const auto bigEndian = [](std::uint32_t value) {
+    return foundation::Data{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                            static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  const foundation::Data typed = type + data;
+  const auto crc =
+      ::crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+  return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
+         bigEndian(static_cast<std::uint32_t>(crc));
+}
+
+// The process's peak resident memory so far, in KiB.
+long peakResidentKiB() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+TEST(UIImageTest, PngChunksBesideThePixelsAreNeverStored) {
+  const foundation::Data png = encodePng(2, 2, PNG_FORMAT_RGBA, kTwoByTwo.data());
+  const std::size_t afterHeader = 8 + 25;  // the signature and the IHDR chunk
+  const auto withChunk = [&](const foundation::Data& chunk) {
+    return png.substr(0, afterHeader) + chunk + png.substr(afterHeader);
+  };
+
+  const std::optional<UIImage> image = UIImage::decode(
+      withChunk(pngChunk("tEXt", foundation::Data("key\0text", 8)) + pngChunk("quXx", "!")));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->rgba(), kTwoByTwo);
+
+  // A text chunk that claims 2 GiB in a file of a hundred bytes fails at the
+  // end of the bytes, without memory ever being taken for the claim.
+  const long peakBefore = peakResidentKiB();
+  EXPECT_FALSE(UIImage::decode(withChunk(foundation::Data("\x7F\xFF\xFF\xFFtEXtkey\0", 12))));
+  EXPECT_LT(peakResidentKiB() - peakBefore, 256 * 1024);
 }
 
 class UIImageFileTest : public ::testing::Test {
