@@ -2,7 +2,7 @@
 # Debian 12 machine needs nothing installed by hand.
 JOBS ?= $(shell nproc)
 
-.PHONY: all demo test bench bootstrap format clean
+.PHONY: all demo test bench fuzz bootstrap format clean
 
 all: test
 
@@ -31,6 +31,17 @@ bench: bootstrap
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKIT_BENCH=ON
 	cmake --build build/release -j $(JOBS)
 	@for b in build/release/bench/*_bench; do "$$b" || exit 1; done
+
+# The libFuzzer harnesses of fuzz/, built with clang in their own tree, each
+# run for FUZZ_SECONDS on a scratch corpus beside its seeds (scripts/fuzz;
+# FUZZ_ARGS passes more options to it, e.g. --fresh or harness names).
+FUZZ_SECONDS ?= 60
+FUZZ_ARGS ?=
+fuzz: bootstrap
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DKIT_FUZZ=ON -DKIT_TESTS=OFF -DKIT_DEMO=OFF
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers
+	scripts/fuzz -t $(FUZZ_SECONDS) $(FUZZ_ARGS)
 
 format:
 	git ls-files '*.h' '*.cc' | xargs clang-format -i
