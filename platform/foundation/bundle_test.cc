@@ -5,7 +5,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "platform/foundation/json.h"
+#include "platform/foundation/locale.h"
 #include "platform/foundation/main_queue.h"
 
 namespace foundation {
@@ -62,6 +66,67 @@ TEST_F(BundleTest, ResourcesAreFoundByPlainNamesOnly) {
     SCOPED_TRACE(std::string(name) + " . " + std::string(type));
     EXPECT_FALSE(bundle.pathForResource(name, type));
   }
+}
+
+// A strings table "T" in Korean and English; the folder name is the test's
+// own, since what bundles hold is kept process-wide.
+class BundleStringsTest : public BundleTest {
+ protected:
+  void SetUp() override {
+    BundleTest::SetUp();
+    fs::create_directories(folder_ / "strings" / "ko.lproj");
+    fs::create_directories(folder_ / "strings" / "en.lproj");
+    fs::create_directories(folder_ / "strings" / "ja.lproj");  // no table in it
+    std::ofstream(folder_ / "strings" / "ko.lproj" / "T.json") << R"({"hello": "안녕"})";
+    std::ofstream(folder_ / "strings" / "en.lproj" / "T.json")
+        << R"({"hello": "Hello", "count": 3})";
+  }
+  void TearDown() override {
+    Locale::setPreferredLanguagesForTesting(std::nullopt);
+    BundleTest::TearDown();
+  }
+};
+
+TEST_F(BundleStringsTest, EachLookupFollowsThePreferredLanguages) {
+  const Bundle bundle = *Bundle::atPath((folder_ / "strings").string());
+  const struct {
+    std::vector<std::string> languages;
+    std::string key;
+    std::string text;
+  } cases[] = {
+      {{"ko"}, "hello", "안녕"},       {{"en"}, "hello", "Hello"},
+      {{"ko"}, "hello", "안녕"},        // back again, after both tables were read
+      {{"ja", "ko"}, "hello", "안녕"},  // a folder without the table is skipped
+      {{"fr"}, "hello", "Hello"},       // no table for any: English
+      {{"ko"}, "missing", "missing"},   // the first table found decides
+      {{"en"}, "count", "count"},       // not a text
+  };
+  for (const auto& [languages, key, text] : cases) {
+    SCOPED_TRACE(languages.front() + ": " + key);
+    Locale::setPreferredLanguagesForTesting(languages);
+    EXPECT_EQ(bundle.localizedString(key, "T"), text);
+  }
+  EXPECT_EQ(bundle.localizedString("hello", "../T"), "hello");
+  EXPECT_EQ(bundle.localizedString("hello", "Other"), "hello");
+}
+
+TEST_F(BundleTest, JsonFilesAreReadOnceAndMissingNamesAddNothing) {
+  fs::create_directories(folder_ / "json");
+  std::ofstream(folder_ / "json" / "table.json") << R"({"a": 1})";
+  std::ofstream(folder_ / "json" / "list.json") << "[1]";
+  const Bundle bundle = *Bundle::atPath((folder_ / "json").string());
+
+  const std::shared_ptr<const Json> table = bundle.jsonObjectForResource("table", "json");
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->at("a"), 1);
+  EXPECT_FALSE(bundle.jsonObjectForResource("list", "json"));
+  EXPECT_FALSE(bundle.jsonObjectForResource("../json/table", "json"));
+  // Far more misses than any cache holds: if they were kept, they would
+  // push the table out and the next lookup would read it afresh.
+  for (int i = 0; i < 1000; ++i) {
+    EXPECT_FALSE(bundle.jsonObjectForResource("missing" + std::to_string(i), "json"));
+  }
+  EXPECT_EQ(bundle.jsonObjectForResource("table", "json"), table);
 }
 
 TEST(BundleLibraryTest, LibraryAndProgramFolders) {
