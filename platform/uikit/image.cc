@@ -9,6 +9,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csetjmp>
 #include <cstring>
@@ -17,10 +18,15 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/foundation/memory_cache.h"
+
 namespace uikit {
 namespace {
 
 constexpr int kChannels = 4;
+constexpr char kImagesFolder[] = "images";
+// Highest scale first: the sharpest artwork present wins.
+constexpr std::array<const char*, 3> kScaleSuffixes = {"@3x", "@2x", ""};
 constexpr int kMaxFilledSide = 4096;
 
 bool withinPixelCap(std::uint64_t width, std::uint64_t height) {
@@ -230,6 +236,28 @@ int filledSide(double points, double scale) {
   return static_cast<int>(std::min<double>(std::lround(pixels), kMaxFilledSide));
 }
 
+// Images found by named(), by bundle path and name joined by a NUL (which
+// neither may hold).
+foundation::MemoryCache<std::string, UIImage>& namedImages() {
+  static auto* const cache =
+      new foundation::MemoryCache<std::string, UIImage>(UIImage::kMaxNamedImages);
+  return *cache;
+}
+
+std::optional<UIImage> readNamed(std::string_view name, const foundation::Bundle& bundle) {
+  const std::optional<std::string> folder = bundle.pathForResource(kImagesFolder, "");
+  if (!folder) return std::nullopt;
+  const std::optional<foundation::Bundle> images = foundation::Bundle::atPath(*folder);
+  if (!images) return std::nullopt;
+  for (const char* suffix : kScaleSuffixes) {
+    const std::optional<std::string> path =
+        images->pathForResource(std::string(name) + suffix, "png");
+    if (!path) continue;
+    if (std::optional<UIImage> image = UIImage::contentsOfFile(*path)) return image;
+  }
+  return std::nullopt;
+}
+
 // Two opposite cap insets made usable for a side of `side` points.
 void fitCaps(double& first, double& second, double side) {
   const auto usable = [](double inset) { return std::isfinite(inset) && inset > 0 ? inset : 0; };
@@ -277,6 +305,19 @@ std::optional<UIImage> UIImage::contentsOfFile(const std::string& path) {
   bytes.resize(static_cast<std::size_t>(file.gcount()));
   if (bytes.size() > kMaxBytes) return std::nullopt;
   return decode(bytes, scaleFromFileName(path));
+}
+
+// Two threads that miss at once both decode; either image is kept. A name
+// not found is looked for again on the next call.
+std::optional<UIImage> UIImage::named(std::string_view name, const foundation::Bundle& bundle) {
+  if (!foundation::Bundle::isResourceName(name)) return std::nullopt;
+  std::string key = bundle.bundlePath();
+  key += '\0';
+  key += name;
+  if (std::optional<UIImage> cached = namedImages().object(key)) return cached;
+  std::optional<UIImage> image = readNamed(name, bundle);
+  if (image) namedImages().setObject(*image, key);
+  return image;
 }
 
 UIImage UIImage::filled(const UIColor& color, CGSize size, double scale) {

@@ -11,6 +11,12 @@
 // Decoding takes PNG (libpng) and JPEG (libjpeg) only, within kMaxBytes of
 // input and kMaxPixels of output, so a hostile file cannot exhaust memory;
 // anything else yields no image, never an exception or a crash.
+//
+// named() is the lookup of an image by name in a bundle. It keeps what it
+// decoded: process-wide, per bundle and name, at most kMaxNamedImages, the
+// least recently used going first. So a name looked up again gives an image
+// that shares the first one's pixels. A name the bundle lacks is looked for
+// again on each call and adds nothing. Any thread.
 #ifndef PLATFORM_UIKIT_IMAGE_H_
 #define PLATFORM_UIKIT_IMAGE_H_
 
@@ -18,8 +24,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/foundation/bundle.h"
 #include "platform/foundation/data.h"
 #include "platform/uikit/color.h"
 #include "platform/uikit/geometry.h"
@@ -34,6 +42,7 @@ class UIImage {
  public:
   static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
   static constexpr std::int64_t kMaxPixels = 4096 * 4096;
+  static constexpr std::size_t kMaxNamedImages = 64;
 
   // PNG or JPEG bytes at `scale` pixels per point; none for any other
   // format, a damaged or truncated file, or a scale that is not positive.
@@ -43,6 +52,12 @@ class UIImage {
   // is refused before any of it is read; a smaller one takes only its own
   // size in memory.
   static std::optional<UIImage> contentsOfFile(const std::string& path);
+  // The PNG image `name` in the "images" folder of `bundle`, in automatic
+  // rendering mode: "<name>@3x.png", else "<name>@2x.png", else
+  // "<name>.png", the first that decodes (the sharpest artwork present).
+  // None when there is no such image or `name` is not a plain file name
+  // (Bundle::isResourceName()).
+  static std::optional<UIImage> named(std::string_view name, const foundation::Bundle& bundle);
   // An image of `size` points filled with `color` (resolved for the light
   // appearance when dynamic). Each side is at least one and at most 4096
   // pixels; a scale that is not positive counts as 1.

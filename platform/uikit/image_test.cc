@@ -291,6 +291,35 @@ TEST_F(UIImageFileTest, FilesAreReadUpToTheInputCap) {
   }
 }
 
+TEST_F(UIImageFileTest, NamedImagesAreDecodedOnceAndShared) {
+  // A folder of this test's own: what named() decodes is kept process-wide.
+  std::filesystem::create_directories(folder_ / "named" / "images");
+  const foundation::Data png = encodePng(2, 2, PNG_FORMAT_RGBA, kTwoByTwo.data());
+  write("named/images/icon.png", png);
+  write("named/images/icon@2x.png", png);
+  write("named/images/broken@3x.png", png.substr(0, 20));
+  write("named/images/broken.png", png);
+  const foundation::Bundle bundle = *foundation::Bundle::atPath((folder_ / "named").string());
+
+  const std::optional<UIImage> icon = UIImage::named("icon", bundle);
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->scale(), 2);  // the sharpest artwork present
+  EXPECT_EQ(icon->renderingMode(), UIImageRenderingMode::automatic);
+  EXPECT_EQ(UIImage::named("icon", bundle), icon);  // the same pixels, not a second decode
+  const std::optional<UIImage> broken = UIImage::named("broken", bundle);
+  ASSERT_TRUE(broken);
+  EXPECT_EQ(broken->scale(), 1);  // a damaged file is passed over
+  for (const char* refused : {"", ".", "..", "../named/images/icon", "images/icon"}) {
+    SCOPED_TRACE(refused);
+    EXPECT_FALSE(UIImage::named(refused, bundle));
+  }
+  // More misses than the cache holds: kept, they would push the icon out.
+  for (std::size_t i = 0; i < 2 * UIImage::kMaxNamedImages; ++i) {
+    EXPECT_FALSE(UIImage::named("missing" + std::to_string(i), bundle));
+  }
+  EXPECT_EQ(UIImage::named("icon", bundle), icon);
+}
+
 TEST(UIImageTest, FilledImagesAndRenderingMode) {
   const UIColor dynamic = UIColor::dynamic(UIColor::rgb255(250, 198, 0), UIColor::black());
   const UIImage image = UIImage::filled(dynamic, {3, 2}, 2);
