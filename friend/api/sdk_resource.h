@@ -4,9 +4,10 @@
 // own file, so the lookup works wherever the library is installed). Without
 // that folder, the lookups search the folder of the library itself.
 //
-// Nothing is cached: each call resolves the bundle again. A name that holds
-// a path separator or ".." is refused (no result; for texts, the key). Any
-// thread.
+// This class caches nothing: each call resolves the bundle again and asks
+// the platform (uikit's named image and colour lookups, the bundle's strings
+// table), which keeps what it has read and decoded. A name that holds a path
+// separator or ".." is refused (no result; for texts, the key). Any thread.
 #ifndef FRIEND_API_SDK_RESOURCE_H_
 #define FRIEND_API_SDK_RESOURCE_H_
 

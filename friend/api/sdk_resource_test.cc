@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/foundation/locale.h"
@@ -89,7 +90,8 @@ TEST_F(SdkResourceTest, ImagesAreTemplatesUnlessAnotherModeIsAsked) {
   const std::optional<uikit::UIImage> close = SdkResource::UIImage("friendspickerBtnClose");
   ASSERT_TRUE(close);
   EXPECT_EQ(close->renderingMode(), UIImageRenderingMode::alwaysTemplate);
-  EXPECT_EQ(close->scale(), 3);  // the sharpest artwork present
+  EXPECT_EQ(SdkResource::UIImage("friendspickerBtnClose"), close);  // decoded once, shared
+  EXPECT_EQ(close->scale(), 3);                                     // the sharpest artwork present
   EXPECT_EQ(close->size(), (uikit::CGSize{24, 24}));
 
   const std::optional<uikit::UIImage> empty =
@@ -190,6 +192,33 @@ TEST_F(SdkResourceTest, FormatTextsCarryTheirOnePlaceholder) {
     EXPECT_EQ(SdkResource::LocalizedString("user_scope_error_message")->find('%'),
               std::string::npos);
   }
+}
+
+// Views look up on the main thread, while a partner app may build request
+// parameters (whose defaults are texts) on any thread: every lookup must give
+// the same answer from any thread, also while the language changes.
+TEST_F(SdkResourceTest, LookupsAgreeAcrossThreads) {
+  const std::optional<uikit::UIImage> close = SdkResource::UIImage("friendspickerBtnClose");
+  const std::optional<uikit::UIColor> background = SdkResource::UIColor("pelto_white000s");
+  ASSERT_TRUE(close);
+  ASSERT_TRUE(background);
+  constexpr int kThreads = 8;
+  constexpr int kRounds = 200;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < kRounds; ++i) {
+        if (t == 0) prefer({i % 2 == 0 ? "ko" : "en"});
+        EXPECT_EQ(SdkResource::UIImage("friendspickerBtnClose"), close);
+        EXPECT_EQ(SdkResource::UIColor("pelto_white000s"), background);
+        const std::string text = *SdkResource::LocalizedString("select_friend");
+        EXPECT_TRUE(text == "친구 선택" || text == "Select Friends") << text;
+        EXPECT_FALSE(SdkResource::UIImage("friendspickerNoSuch" + std::to_string(i)));
+        EXPECT_FALSE(SdkResource::UIColor("pelto_nosuch" + std::to_string(i)));
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
 }
 
 }  // namespace
