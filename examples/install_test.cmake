@@ -74,8 +74,22 @@ string(FIND "${package_dir}" "${prefix}/" at)
 expect("find_package took the kit from ${package_dir}, not from ${prefix}" at EQUAL 0)
 run("building the examples" ${CMAKE_COMMAND} --build ${build})
 
-run("pelto_chat_list against the fake server" ${FAKE_SERVER} -- ${build}/pelto_chat_list)
+# Fontconfig keeps its process-wide configuration until exit, which the leak
+# checker of a sanitized build would report once the apps have laid out text.
+set(run_app ${FAKE_SERVER} --)
+if(CXX_FLAGS)
+  file(WRITE ${WORK_DIR}/lsan.supp "leak:libfontconfig.so\n")
+  set(run_app ${CMAKE_COMMAND} -E env "LSAN_OPTIONS=suppressions=${WORK_DIR}/lsan.supp" ${run_app})
+endif()
+
+run("pelto_chat_list against the fake server" ${run_app} ${build}/pelto_chat_list)
 foreach(line "4 chats" "501  가족  [MultiChat, 3 members]" "502  Alice  [DirectChat, 2 members]")
   string(FIND "${output}" "${line}" at)
   expect("pelto_chat_list did not print \"${line}\":\n${output}" NOT at EQUAL -1)
+endforeach()
+
+run("friend_picker against the fake server" ${run_app} ${build}/friend_picker)
+foreach(line "2 friends picked" "1002  pk-02  Alice  no picture" "1001  pk-01  김민지  picture shared")
+  string(FIND "${output}" "${line}" at)
+  expect("friend_picker did not print \"${line}\":\n${output}" NOT at EQUAL -1)
 endforeach()
