@@ -20,11 +20,12 @@ test: bootstrap
 	  ctest --output-on-failure -j $(JOBS)
 
 # Release tree; runs the demo host app against its embedded fake server. It
-# writes its files into build/release/demo/output/.
+# writes the scripted session's pictures and their index.html into
+# build/release/pictures/ and its other files into build/release/demo/output/.
 demo: bootstrap
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build build/release -j $(JOBS) --target dudaruv-demo dudaruv-cli
-	build/release/demo/dudaruv-demo
+	build/release/demo/dudaruv-demo --pictures-dir build/release/pictures
 
 # Runs every benchmark; fails as soon as one fails.
 bench: bootstrap

@@ -2,19 +2,24 @@
 // platform server embedded in the process (127.0.0.1, ephemeral port):
 // starts the SDK with an app key, a token and a host set pointing at that
 // server, reads and stores the server phase, prints the host set of each
-// phase, and makes one real request, printing the decoded reply. It also
-// draws a few of the picker's views into PNG files (demo_pictures.h), among
-// them profile badges and friend picker rows whose pictures it loads from
-// that server (demo_profile_pictures.h, row_pictures.h), and the friend
-// picker itself, opened as a partner app opens it and driven as a user
-// would (picker_pictures.h).
+// phase, and makes one real request, printing the decoded reply. Then it
+// runs the scripted session (entry_point_session.h): every picker entry
+// point opened, searched, picked from and confirmed, each outcome printed
+// as one JSON line, a picture of each screen it showed, and index.html
+// (picture_index.h) that shows them by entry point. It also draws a few of
+// the picker's views into PNG files (demo_pictures.h), among them profile
+// badges and friend picker rows whose pictures it loads from that server
+// (demo_profile_pictures.h, row_pictures.h), and friend picker states
+// beyond the session's (picker_pictures.h).
 //
-//   dudaruv-demo [--output-dir DIR]
+//   dudaruv-demo [--output-dir DIR] [--pictures-dir DIR]
 //
-// Everything it writes goes into DIR, by default the folder "output" beside
-// the program (inside the build tree): the pictures, and the stored phase in
-// "demo-defaults.json" unless QUOBA_DEFAULTS_PATH names another file, so the
-// demo never touches the user's own settings.
+// Everything it writes goes into those two folders: the session's pictures
+// and index into the pictures folder, by default the folder "pictures"
+// beside the program; the other pictures, and the stored phase in
+// "demo-defaults.json" unless QUOBA_DEFAULTS_PATH names another file, into
+// the output folder, by default "output" beside the program (both inside
+// the build tree), so the demo never touches the user's own settings.
 #include <stdlib.h>
 
 #include <cstdint>
@@ -30,7 +35,9 @@
 #include "common/properties.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_profile_pictures.h"
+#include "demo/entry_point_session.h"
 #include "demo/picker_pictures.h"
+#include "demo/picture_index.h"
 #include "demo/row_pictures.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/json.h"
@@ -84,31 +91,48 @@ std::string storedPhaseText() {
   return phase ? quoba::dudaruv::rawValue(*phase) : "(none)";
 }
 
-// The folder named by "--output-dir DIR", else "output" beside the program;
-// none for any other command line.
-std::optional<std::filesystem::path> outputDirectory(const std::vector<std::string>& args) {
-  if (args.empty())
-    return std::filesystem::path(foundation::Bundle::mainBundle().bundlePath()) / "output";
-  if (args.size() == 2 && args[0] == "--output-dir" && !args[1].empty()) return args[1];
-  return std::nullopt;
+// The folders the demo writes into.
+struct Folders {
+  std::filesystem::path output;
+  std::filesystem::path pictures;
+};
+
+// The folders "--output-dir DIR" and "--pictures-dir DIR" name, each by
+// default beside the program; none for any other command line.
+std::optional<Folders> folders(const std::vector<std::string>& args) {
+  const std::filesystem::path beside(foundation::Bundle::mainBundle().bundlePath());
+  Folders out{beside / "output", beside / "pictures"};
+  for (std::size_t i = 0; i < args.size(); i += 2) {
+    if (i + 1 == args.size() || args[i + 1].empty()) return std::nullopt;
+    if (args[i] == "--output-dir") {
+      out.output = args[i + 1];
+    } else if (args[i] == "--pictures-dir") {
+      out.pictures = args[i + 1];
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<std::filesystem::path> output =
-      outputDirectory(std::vector<std::string>(argv + 1, argv + argc));
-  if (!output) {
-    std::cerr << "usage: dudaruv-demo [--output-dir DIR]\n";
+  const std::optional<Folders> where = folders(std::vector<std::string>(argv + 1, argv + argc));
+  if (!where) {
+    std::cerr << "usage: dudaruv-demo [--output-dir DIR] [--pictures-dir DIR]\n";
     return 2;
   }
-  std::error_code made;
-  std::filesystem::create_directories(*output, made);
-  if (made) {
-    std::cerr << "demo: cannot make " << output->string() << ": " << made.message() << "\n";
-    return 1;
+  const std::filesystem::path& output = where->output;
+  for (const std::filesystem::path& folder : {where->output, where->pictures}) {
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) {
+      std::cerr << "demo: cannot make " << folder.string() << ": " << made.message() << "\n";
+      return 1;
+    }
   }
-  ::setenv("QUOBA_DEFAULTS_PATH", (*output / "demo-defaults.json").c_str(), /*overwrite=*/0);
+  ::setenv("QUOBA_DEFAULTS_PATH", (output / "demo-defaults.json").c_str(), /*overwrite=*/0);
   // Request lines (method, path, status, parameter names) are debug lines.
   quoba::SdkLog::setMinimumLevel(quoba::LogLevel::d);
 
@@ -164,18 +188,24 @@ int main(int argc, char** argv) {
     std::cerr << "demo: no reply in time\n";
   }
   // Profile pictures load over HTTP, so they are drawn while the server runs.
-  const auto profilePictures = dudaruv_demo::writeProfilePictures(output->string(), server);
+  const auto profilePictures = dudaruv_demo::writeProfilePictures(output.string(), server);
   std::vector<std::string> rowPictures;
-  const bool rowsDrawn = dudaruv_demo::writeRowPictures(output->string(), server, rowPictures);
+  const bool rowsDrawn = dudaruv_demo::writeRowPictures(output.string(), server, rowPictures);
+  std::cout << "picker entry points, scripted:\n";
+  const auto session =
+      dudaruv_demo::runEntryPointSession(where->pictures.string(), std::cout, std::cerr);
+  const std::string index =
+      session ? dudaruv_demo::writePictureIndex(where->pictures.string(), *session) : "";
   std::vector<std::string> pickerPictures;
-  const bool pickersDrawn = dudaruv_demo::writePickerPictures(output->string(), pickerPictures);
+  const bool pickersDrawn = dudaruv_demo::writePickerPictures(output.string(), pickerPictures);
   server.stop();
 
-  const auto pictures = dudaruv_demo::writeDemoPictures(output->string());
-  if (!pictures || !profilePictures || !rowsDrawn || !pickersDrawn) {
+  const auto pictures = dudaruv_demo::writeDemoPictures(output.string());
+  if (!pictures || !profilePictures || !rowsDrawn || !pickersDrawn || index.empty()) {
     std::cerr << "demo: could not draw the pictures\n";
     return 1;
   }
+  std::cout << "wrote " << index << " with the session's pictures\n";
   for (const auto* list : std::initializer_list<const std::vector<std::string>*>{
            &*pictures, &*profilePictures, &rowPictures, &pickerPictures}) {
     for (const std::string& path : *list) std::cout << "wrote " << path << "\n";

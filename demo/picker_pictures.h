@@ -1,19 +1,13 @@
-// Picker pictures: the friend picker as a partner app opens it, in the
-// Korean interface, against the embedded fake server. Each picture opens a
-// picker through PickerApi::shared() on a made-up app screen in a key
-// window of a notched phone, drives it with taps, typing and rotation as a
-// user would, waits until the rows' pictures have arrived over HTTP, and
-// draws the window:
-//   picker_full_light.png, picker_full_dark.png   the full-screen list
-//   picker_popup_portrait.png                     the popup card
-//   picker_popup_landscape.png                    the same, turned
-//   picker_search_initial.png                     a search for "ㄱ"
-//   picker_search_empty.png                       a search that finds nothing
-//   picker_three_picks.png                        three picks: chips and count
-//   picker_limit_alert.png                        a fourth pick refused
-//   picker_single.png                             the single picker, one pick
-//   picker_members.png                            a chat's members, all picked
-//   picker_no_friend.png                          nobody to show
+// Picker pictures: friend picker states beyond the scripted session's
+// open, search and pick (entry_point_session.h), in the Korean interface,
+// against the embedded fake server. Each picture opens a picker on a
+// PickerStage as a partner app does, drives it as a user would and draws
+// the window:
+//   picker_popup_landscape.png   the popup card, turned to landscape
+//   picker_search_empty.png      a search that finds nothing
+//   picker_limit_alert.png       a fourth pick refused at a limit of three
+//   picker_members.png           a chat's members, all picked
+//   picker_no_friend.png         nobody to show
 // Text is measured and drawn with whatever TextMeasurer is current (the
 // caller installs the Pango one).
 //
