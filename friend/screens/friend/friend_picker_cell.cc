@@ -1,8 +1,6 @@
 #include "friend/screens/friend/friend_picker_cell.h"
 
-#include <charconv>
 #include <iostream>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,22 +79,7 @@ std::string composeDisableMessage(
 
 std::int64_t FriendPickerCell::reuseIdentifierCount(
     const std::optional<std::string>& reuseIdentifier) {
-  if (!reuseIdentifier) return 1;
-  std::string_view rest = *reuseIdentifier;
-  std::string_view last;
-  while (!rest.empty()) {
-    const std::size_t hash = rest.find('#');
-    const std::string_view piece = rest.substr(0, hash);
-    if (!piece.empty()) last = piece;
-    if (hash == std::string_view::npos) break;
-    rest.remove_prefix(hash + 1);
-  }
-  // A decimal integer with an optional sign, nothing else, within range.
-  if (last.size() > 1 && last.front() == '+' && last[1] != '-') last.remove_prefix(1);
-  std::int64_t number = 0;
-  const auto [end, error] = std::from_chars(last.data(), last.data() + last.size(), number);
-  if (last.empty() || error != std::errc() || end != last.data() + last.size()) return 1;
-  return number;
+  return reuseIdentifierNumber(reuseIdentifier);
 }
 
 std::shared_ptr<FriendPickerCell> FriendPickerCell::create(
