@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "friend/api/printed_value.h"
 #include "platform/sdk/common/sdk_log.h"
 #include "platform/uikit/describe.h"
 
@@ -13,51 +14,11 @@ namespace quoba::dudaruv {
 
 namespace {
 
-// Enum cases and option objects print qualified with the library's name.
-constexpr std::string_view kModule = "QuobaDudaruvSDKFriend";
-
-std::string qualified(std::string_view type) {
-  return std::string(kModule) + "." + std::string(type);
-}
-
-template <class E>
-std::string caseName(std::string_view type, E value) {
-  return qualified(type) + "." + std::string(toString(value));
-}
-
-// nil, or Optional(<what `print` makes of the value>).
-template <class T, class Print>
-std::string printedOptional(const std::optional<T>& value, Print print) {
-  return value ? "Optional(" + print(*value) + ")" : "nil";
-}
-
-// [a, b] with each element as `print` makes it.
-template <class T, class Print>
-std::string listed(const std::vector<T>& list, Print print) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += print(list[i]);
-  }
-  return text + "]";
-}
-
-std::string printed(const std::optional<std::string>& text) {
-  return printedOptional(text, [](const std::string& t) { return uikit::describeQuoted(t); });
-}
-
-std::string printed(std::optional<std::int64_t> number) {
-  return printedOptional(number, [](std::int64_t n) { return std::to_string(n); });
-}
-
-std::string printed(std::optional<bool> flag) {
-  return printedOptional(flag, [](bool f) { return std::string(f ? "true" : "false"); });
-}
-
-template <class E>
-std::string printed(std::string_view type, std::optional<E> value) {
-  return printedOptional(value, [type](E v) { return caseName(type, v); });
-}
+using printing::caseName;
+using printing::listed;
+using printing::printed;
+using printing::printedOptional;
+using printing::qualified;
 
 std::string printed(const std::optional<std::vector<std::string>>& texts) {
   return printedOptional(texts, [](const std::vector<std::string>& list) {
