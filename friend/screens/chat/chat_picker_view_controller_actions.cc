@@ -1,0 +1,58 @@
+// ChatPickerViewController: OK, close and the one outcome of the picker.
+#include <utility>
+
+#include "friend/screens/chat/chat_picker_view_controller.h"
+#include "platform/sdk/common/sdk_error.h"
+#include "platform/sdk/common/sdk_log.h"
+
+namespace quoba::dudaruv {
+
+SelectedChats ChatPickerViewController::collectPick() const {
+  SelectedChats collected;
+  collected.chats.emplace();
+  for (const PickerChatViewModel& chat :
+       dataProvider_->selectedChats.value_or(std::vector<PickerChatViewModel>())) {
+    collected.chats->push_back(SelectedChat{.id = chat.id,
+                                            .memberCount = chat.memberCount,
+                                            .titleSource = chat.title,
+                                            .imageUrl = chat.imageUrl,
+                                            .type = chat.chatType});
+  }
+  return collected;
+}
+
+void ChatPickerViewController::okButtonAction(uikit::UIControl*) {
+  if (finished_) return;
+  // The pick as it is at the tap; with nothing picked the screen stays.
+  const SelectedChats collected = collectPick();
+  if (collected.chats->empty()) return;
+  if (isChatMemberSelectionType_) return;
+  const SelectedChat chat = collected.chats->front();
+  finish([chat](const ChatPickerCompletion& completion) {
+    SdkLog::i(" selectedChat: \n" + description(chat) + "\n\n");
+    if (completion) completion(std::nullopt, chat, nullptr);
+  });
+}
+
+void ChatPickerViewController::closeButtonAction(uikit::UIControl*) {
+  finish([](const ChatPickerCompletion& completion) {
+    const Error error = SdkError::clientFailed(ClientFailureReason::Cancelled, "User cancelled.");
+    SdkLog::e(" error: " + error->describe() + "\n\n");
+    if (completion) completion(std::nullopt, std::nullopt, error);
+  });
+}
+
+void ChatPickerViewController::finish(std::function<void(const ChatPickerCompletion&)> report) {
+  if (finished_) return;
+  finished_ = true;
+  auto done = [completion = completion_, report = std::move(report)] { report(completion); };
+  // Dismissed through the presenter, so that a screen still presented over
+  // this one goes too.
+  if (const auto presenter = presentingViewController()) {
+    presenter->dismiss(true, std::move(done));
+  } else {
+    dismiss(true, std::move(done));
+  }
+}
+
+}  // namespace quoba::dudaruv
