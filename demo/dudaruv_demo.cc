@@ -9,8 +9,9 @@
 // (picture_index.h) that shows them by entry point. It also draws a few of
 // the picker's views into PNG files (demo_pictures.h), among them profile
 // badges and friend picker rows whose pictures it loads from that server
-// (demo_profile_pictures.h, row_pictures.h), and friend picker states
-// beyond the session's (picker_pictures.h).
+// (demo_profile_pictures.h, row_pictures.h), friend picker states beyond
+// the session's (picker_pictures.h), and the chat picker on that server's
+// chats (chat_picker_pictures.h).
 //
 //   dudaruv-demo [--output-dir DIR] [--pictures-dir DIR]
 //
@@ -33,6 +34,7 @@
 #include "common/hosts_for_phase.h"
 #include "common/phase.h"
 #include "common/properties.h"
+#include "demo/chat_picker_pictures.h"
 #include "demo/demo_pictures.h"
 #include "demo/demo_profile_pictures.h"
 #include "demo/entry_point_session.h"
@@ -190,7 +192,9 @@ int main(int argc, char** argv) {
   // Profile pictures load over HTTP, so they are drawn while the server runs.
   const auto profilePictures = dudaruv_demo::writeProfilePictures(output.string(), server);
   std::vector<std::string> rowPictures;
-  const bool rowsDrawn = dudaruv_demo::writeRowPictures(output.string(), server, rowPictures);
+  const bool rowsDrawn =
+      dudaruv_demo::writeRowPictures(output.string(), server, rowPictures) &&
+      dudaruv_demo::writeChatPickerPictures(output.string(), server, credentials, rowPictures);
   std::cout << "picker entry points, scripted:\n";
   const auto session =
       dudaruv_demo::runEntryPointSession(where->pictures.string(), std::cout, std::cerr);

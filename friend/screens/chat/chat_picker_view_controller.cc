@@ -16,6 +16,7 @@
 #include "platform/uikit/button.h"
 #include "platform/uikit/device.h"
 #include "platform/uikit/layer.h"
+#include "platform/uikit/window.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -283,12 +284,18 @@ uikit::CGSize ChatPickerViewController::calculateBackgroundSize() const {
 }
 
 double ChatPickerViewController::getNoChatViewHeight() const {
-  // The card's height as the layout places it: the popup size, or the root
-  // view's safe area, which the full-screen card fills (also in the
-  // animation of a rotation, before the card has moved).
-  const double cardHeight = isPopupPicker_
-                                ? calculateBackgroundSize().height
-                                : viewIfLoaded()->safeAreaLayoutGuide()->layoutFrame().height();
+  // The card's height as the layout places it: the popup size, or the safe
+  // area that the full-screen card fills. The window's safe area is taken
+  // where there is one: it is known before the screen first appears, and
+  // in the animation of a rotation it already has the new size.
+  double cardHeight = 0;
+  if (isPopupPicker_) {
+    cardHeight = calculateBackgroundSize().height;
+  } else if (const auto shownIn = window()) {
+    cardHeight = shownIn->safeAreaLayoutGuide()->layoutFrame().height();
+  } else {
+    cardHeight = viewIfLoaded()->safeAreaLayoutGuide()->layoutFrame().height();
+  }
   return std::max(0.0, cardHeight - 2 * getNaviViewHeight());
 }
 

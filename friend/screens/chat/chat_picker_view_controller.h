@@ -142,7 +142,8 @@ class ChatPickerViewController : public uikit::UIViewController,
   virtual void updateNoChatViewConstraint();
   virtual void updateBackgroundViewConstraint();
   virtual void updateNaviViewConstraint();
-  // The card's height less twice the navigation bar's, never negative.
+  // The card's height less twice the navigation bar's, never negative; the
+  // empty view then ends as far above the card's bottom as the bar is high.
   double getNoChatViewHeight() const;
 
   // ---- Navigation bar actions (the sender is ignored) ----

@@ -94,10 +94,15 @@ TEST_F(ChatPickerScreenTest, EmptyListShowsTheEmptyViewAndSearchChangesNothing) 
   for (const bool popup : {false, true}) {
     SCOPED_TRACE(popup ? "popup" : "full screen");
     startAfresh();
+    useScreen(CGRect(0, 0, 375, 812), {44, 0, 34, 0});
     serveNoChats();
     auto screen = open(chatParams({}), popup);
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->noChatView()->isHidden());
+    // Under the bar, as high as the card less twice the bar: it ends the
+    // bar's height (less its offset) above the card's bottom.
+    EXPECT_EQ(screen->noChatView()->frame(),
+              popup ? CGRect(0, 46, 315, 404) : CGRect(0, 44, 375, 734 - 88));
     EXPECT_EQ(screen->noChatView()->titleLabel()->text(), "No chats to show.");
     EXPECT_EQ(screen->tableView()->numberOfSections(), 1);
     EXPECT_EQ(screen->tableView()->numberOfRows(0), 0);
