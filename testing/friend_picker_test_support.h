@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -145,13 +146,19 @@ class FriendPickerTest : public quoba::testing::WithPlatformServer<LayoutChecked
   // Waits until the completion has run (over the network when the consent
   // check is involved), then lets the queue settle.
   void awaitOutcome() {
+    EXPECT_TRUE(awaitUntil([this] { return outcome_.calls > 0; })) << "the completion did not run";
+  }
+
+  // Runs the main queue, moving its clock past animations and alerts while
+  // replies arrive, until `done` holds; then lets the queue settle.
+  bool awaitUntil(const std::function<bool()>& done) {
     foundation::MainQueue& queue = foundation::MainQueue::shared();
-    for (int turn = 0; turn < 100 && outcome_.calls == 0; ++turn) {
-      queue.runUntil([this] { return outcome_.calls > 0; }, std::chrono::milliseconds(100));
+    for (int turn = 0; turn < 100 && !done(); ++turn) {
+      queue.runUntil(done, std::chrono::milliseconds(100));
       queue.advance(std::chrono::milliseconds(100));
     }
-    EXPECT_GT(outcome_.calls, 0) << "the completion did not run";
     finishAnimations();
+    return done();
   }
 
   // Waits until every profile picture of the visible rows and chips shows a

@@ -131,10 +131,10 @@ TEST_F(FriendPickerTest, AnEmptyListShowsTheNoFriendView) {
   ASSERT_TRUE(shown);
   EXPECT_TRUE(shown->hasNoFriend());
   EXPECT_FALSE(shown->noFriendView()->isHidden());
-  // Under the navigation bar: the screen less two bar heights (the safe
-  // area is not known yet when the screen first appears).
+  // Under the navigation bar: the card (the window's safe area, 731 high)
+  // less two bar heights, so it ends on the card.
   EXPECT_EQ(shown->noFriendView()->frame().origin.y, 44);
-  EXPECT_EQ(shown->noFriendView()->frame().size.height, 812 - 2 * 44);
+  EXPECT_EQ(shown->noFriendView()->frame().size.height, 731 - 2 * 44);
   EXPECT_EQ(shown->tableView()->numberOfSections(), 0);
   EXPECT_TRUE(quoba::testing::matchesGoldenFile(uikit::describe(*shown->view()), __FILE__,
                                                 "picker_no_friend"));

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "friend/ui/picker_screen_parts.h"
 #include "platform/uikit/screen.h"
 
 namespace quoba::dudaruv {
@@ -44,16 +45,7 @@ uikit::UIUserInterfaceStyle FriendPickerViewController::currentViewAppearance() 
 
 uikit::UIInterfaceOrientationMask FriendPickerViewController::supportedInterfaceOrientations()
     const {
-  using Mask = uikit::UIInterfaceOrientationMask;
-  switch (properties_->orientation().value_or(PickerOrientation::auto_)) {
-    case PickerOrientation::portrait:
-      return Mask::portrait | Mask::portraitUpsideDown;
-    case PickerOrientation::landscape:
-      return Mask::landscape;
-    case PickerOrientation::auto_:
-      break;
-  }
-  return Mask::all;
+  return supportedOrientations(properties_->orientation());
 }
 
 void FriendPickerViewController::viewDidLoad() {

@@ -88,15 +88,12 @@ class FriendPickerViewController : public uikit::UIViewController,
   // The largest popup card.
   static constexpr double kMaxWidth = 360;
   static constexpr double kMaxHeight = 480;
-  // Reuse identifiers of the rows, chips and section views.
+  // Reuse identifiers of the rows and chips (the section views': see
+  // picker_screen_parts.h).
   static constexpr char kFriendCellIdentifier[] = "_FriendCell#1";
   static constexpr char kPopupFriendCellIdentifier[] = "_FriendPopupPickerCell#1";
   static constexpr char kSelectedFriendCellIdentifier[] = "_SelectedFriendCell";
   static constexpr char kPopupSelectedFriendCellIdentifier[] = "_SelectedFriendPopupPickerCell";
-  static constexpr char kSectionHeaderIdentifier[] = "_SectionHeader";
-  static constexpr char kPopupSectionHeaderIdentifier[] = "_PopupPickerSectionHeader";
-  static constexpr char kSectionFooterIdentifier[] = "_SectionFooter";
-  static constexpr char kPopupSectionFooterIdentifier[] = "_PopupPickerSectionFooter";
   // The message of the completion's error after close.
   static constexpr char kCancelledMessage[] = "User cancelled.";
 
@@ -184,9 +181,9 @@ class FriendPickerViewController : public uikit::UIViewController,
   virtual double getLineViewHeight() const;
   // 20 in landscape, else 30.
   virtual double getPopupMargine() const;
-  // The popup card: the top-most controller's safe area (else this
-  // screen's bounds) less the margins on each side, at most 360 x 480 and
-  // at least 0 x 0.
+  // The popup card: the safe area the screen is shown in
+  // (pickerShownSafeArea()) less the margins on each side, at most
+  // 360 x 480 and at least 0 x 0.
   virtual uikit::CGSize calculateBackgroundSize() const;
   // Chat-member mode while not filtering: 48 (popup 38); else 0.
   virtual double getSelectAllButtonViewHeight() const;
@@ -196,8 +193,8 @@ class FriendPickerViewController : public uikit::UIViewController,
   virtual void updateNaviViewConstraint();
   virtual void updateLineViewConstraint();
   virtual void updateCollectionViewConstraint();
-  // The card (popup) or the laid-out background less two navigation bars,
-  // at least 0.
+  // The popup card, or the shown safe area the full-screen card fills,
+  // less two navigation bars, at least 0.
   double getNoFriendViewHeight() const;
   // Search off, the strip on and at least one pick: the separator under
   // the strip shows (section 0's header line, or the line view in
@@ -304,11 +301,7 @@ class FriendPickerViewController : public uikit::UIViewController,
   // View building, one part each (loadView()).
   void buildSelectedFriendCollectionView(const std::optional<uikit::UIColor>& cardColor);
   void buildSearchBar(const std::optional<uikit::UIColor>& cardColor);
-  void buildTableView(const std::optional<uikit::UIColor>& cardColor);
-  // Deactivates `constraint`, sets its constant, activates it again.
-  static void reapply(const std::shared_ptr<uikit::NSLayoutConstraint>& constraint,
-                      double constant);
-  bool isLandscape() const;
+  void buildTableView();
   // Chips are shown: multi selection with the strip on.
   bool showsPickedFriends() const;
 

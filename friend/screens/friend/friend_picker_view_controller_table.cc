@@ -8,6 +8,7 @@
 #include "friend/screens/friend/friend_picker_cell.h"
 #include "friend/screens/friend/friend_picker_view_controller.h"
 #include "friend/screens/friend/select_all_button_view.h"
+#include "friend/ui/picker_screen_parts.h"
 #include "friend/ui/section_footer_view.h"
 #include "friend/ui/section_header_view.h"
 #include "platform/uikit/animation.h"
