@@ -10,18 +10,23 @@
 //   selectFriendsPopup()  several friends, a card over the app's screen
 //   selectFriend()        one friend, full screen
 //   selectFriendPopup()   one friend, as a card
+//   selectChat()          one chat room (or, in chat-member mode, members of
+//                         one), full screen
+//   selectChatPopup()     the same, as a card
 // The single-friend calls first set the app's object to single selection
 // (setSingle(): no strip, both counts 1), which stays so afterwards. Then
 // the parameters are checked: a rejection reaches the completion later on
 // the main queue as the client error BadParameter with the reason as its
 // message, and nothing is loaded or shown. Otherwise the picker loads the
-// user's friends on a private copy of the parameters; a failed load reaches
-// the completion with its error. A loaded picker is presented, animated, on
+// user's friends on a private copy of the parameters (the chat picker: the
+// user's chats, on the app's own object); a failed load reaches the
+// completion with its error. A loaded picker is presented, animated, on
 // the top-most view controller on the main queue (the popup over the full
 // screen with a cross-dissolve), and the parameters are dumped to the log.
 // When there is no view controller to present on, or it refuses the
 // presentation, the completion gets the client error Unknown. From then on
-// the screen reports the picks, or the client error Cancelled "User
+// the screen reports the picks (the chat pickers: the picked chat, or the
+// members picked in chat-member mode), or the client error Cancelled "User
 // cancelled.", after it has been dismissed. A null parameter object counts
 // as one with every default; a null completion is allowed.
 //
@@ -68,6 +73,7 @@
 
 #include "friend/api/picker_chat_filter.h"
 #include "friend/api/picker_chat_member_info.h"
+#include "friend/api/picker_chat_request_params.h"
 #include "friend/api/picker_chats.h"
 #include "friend/api/picker_completion.h"
 #include "friend/api/picker_defaults.h"
@@ -115,6 +121,10 @@ class PickerApi {
                     FriendPickerCompletion completion) const;
   void selectFriendPopup(std::shared_ptr<PickerFriendRequestParams> params,
                          FriendPickerCompletion completion) const;
+  void selectChat(std::shared_ptr<PickerChatRequestParams> params,
+                  ChatPickerCompletion completion) const;
+  void selectChatPopup(std::shared_ptr<PickerChatRequestParams> params,
+                       ChatPickerCompletion completion) const;
 
   void pickerFriendsForDudaruv(std::optional<PickerFriendOrder> friendOrder,
                                std::optional<PickerServiceTypeFilter> serviceTypeFilter,
@@ -143,6 +153,10 @@ class PickerApi {
   void openFriendPicker(std::shared_ptr<PickerFriendRequestParams> params,
                         FriendPickerCompletion completion, bool isPopupPicker,
                         bool isSinglePicker) const;
+  // The chat entry points' one road: the check, the load on the app's own
+  // object, then the screen, its presentation and the dump.
+  void openChatPicker(std::shared_ptr<PickerChatRequestParams> params,
+                      ChatPickerCompletion completion, bool isPopupPicker) const;
   // Presents a loaded picker, animated, on the top-most view controller on
   // the main queue (full screen; over full screen with a cross-dissolve for
   // a popup), and logs "picker present complete" when it is shown. Without

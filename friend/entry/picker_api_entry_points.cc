@@ -7,18 +7,14 @@
 #include "friend/data/data_provider.h"
 #include "friend/entry/picker_parameter_check.h"
 #include "friend/entry/picker_parameter_dump.h"
+#include "friend/screens/chat/chat_picker_view_controller.h"
 #include "friend/screens/friend/friend_picker_view_controller.h"
-#include "platform/foundation/main_queue.h"
-#include "platform/sdk/common/sdk_log.h"
-#include "platform/uikit/application.h"
+#include "friend/ui/picker_presentation.h"
 #include "platform/uikit/view_controller.h"
 
 namespace quoba::dudaruv {
 
 namespace {
-
-constexpr char kNoPresenter[] =
-    "There is no view controller to present the picker on, so the picker was not shown.";
 
 // The load callback of an entry point: `next` runs with the load's error
 // (none after a successful load). Takes any load's completion shape, whose
@@ -84,34 +80,51 @@ void PickerApi::openFriendPicker(std::shared_ptr<PickerFriendRequestParams> para
       }));
 }
 
+void PickerApi::selectChat(std::shared_ptr<PickerChatRequestParams> params,
+                           ChatPickerCompletion completion) const {
+  openChatPicker(std::move(params), std::move(completion), /*isPopupPicker=*/false);
+}
+
+void PickerApi::selectChatPopup(std::shared_ptr<PickerChatRequestParams> params,
+                                ChatPickerCompletion completion) const {
+  openChatPicker(std::move(params), std::move(completion), /*isPopupPicker=*/true);
+}
+
+void PickerApi::openChatPicker(std::shared_ptr<PickerChatRequestParams> params,
+                               ChatPickerCompletion completion, bool isPopupPicker) const {
+  if (!params) params = PickerChatRequestParams::create(PickerChatSelectionType::chat, {});
+  if (!checkChatParameterCorrect(params, completion)) return;
+  // The chat picker works on the app's own object.
+  std::shared_ptr<DataProvider> provider = DataProvider::create(params);
+  DataProvider& loading = *provider;
+  // The pending request holds this callback and with it the provider.
+  loading.requestPickerChats(
+      whenLoaded([provider = std::move(provider), params, completion = std::move(completion),
+                  isPopupPicker](const Error& error) {
+        if (error) {
+          if (completion) completion(std::nullopt, std::nullopt, error);
+          return;
+        }
+        auto screen = ChatPickerViewController::create(provider, isPopupPicker, completion);
+        presentPicker(std::move(screen), isPopupPicker, [completion](Error notPresented) {
+          if (completion) completion(std::nullopt, std::nullopt, std::move(notPresented));
+        });
+        showChatParams(params);
+      }));
+}
+
 void PickerApi::presentPicker(std::shared_ptr<uikit::UIViewController> picker, bool isPopupPicker,
                               std::function<void(Error)> notPresented) {
-  if (!picker) {
-    foundation::MainQueue::shared().async([notPresented = std::move(notPresented)] {
-      notPresented(SdkError::clientFailed(ClientFailureReason::Unknown, kNoPresenter));
-    });
-    return;
-  }
-  if (isPopupPicker) {
-    picker->setModalPresentationStyle(uikit::UIModalPresentationStyle::overFullScreen);
-    picker->setModalTransitionStyle(uikit::UIModalTransitionStyle::crossDissolve);
-  } else {
-    picker->setModalPresentationStyle(uikit::UIModalPresentationStyle::fullScreen);
-  }
-  // The top-most controller is looked up where the presentation happens,
-  // on the main queue, so it is the one on top at that moment.
-  foundation::MainQueue::shared().async([picker = std::move(picker),
-                                         notPresented = std::move(notPresented)] {
-    std::shared_ptr<uikit::UIViewController> top = uikit::UIApplication::getMostTopViewController();
-    if (top) {
-      top->present(picker, /*animated=*/true, [] { SdkLog::d("picker present complete"); });
+  // A null picker is reported as not presented.
+  if (picker) {
+    picker->setModalPresentationStyle(isPopupPicker
+                                          ? uikit::UIModalPresentationStyle::overFullScreen
+                                          : uikit::UIModalPresentationStyle::fullScreen);
+    if (isPopupPicker) {
+      picker->setModalTransitionStyle(uikit::UIModalTransitionStyle::crossDissolve);
     }
-    // A refused presentation leaves the picker unpresented: the app hears
-    // of it instead of waiting for a screen that never shows.
-    if (!top || picker->presentingViewController() != top) {
-      notPresented(SdkError::clientFailed(ClientFailureReason::Unknown, kNoPresenter));
-    }
-  });
+  }
+  presentOnTopMostViewController(std::move(picker), std::move(notPresented));
 }
 
 }  // namespace quoba::dudaruv

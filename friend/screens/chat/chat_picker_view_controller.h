@@ -33,8 +33,11 @@
 // Outcome: the app's completion is called exactly once, after the screen
 // has been dismissed (with anything it presents):
 //   OK, chat mode        no users, the picked room, no error;
-//   OK, chat-member mode the member screen's users (and its error, unless
-//                        it is Cancelled, which leaves this screen open);
+//   OK, chat-member mode the room's members load, the friend screen opens
+//                        over them (full screen with a cross-dissolve, in the
+//                        popup's sizes for a popup), and its users (and any
+//                        error but Cancelled, which leaves this screen open)
+//                        are reported;
 //   a failed member load no users, no room, the load's error;
 //   nothing to present the member screen on: the client error Unknown;
 //   close                no users, no room, Cancelled "User cancelled.".
@@ -93,6 +96,8 @@ class ChatPickerViewController : public uikit::UIViewController,
   bool isChatMemberSelectionType() const { return isChatMemberSelectionType_; }
   const std::shared_ptr<DataProvider>& dataProvider() const { return dataProvider_; }
   const std::shared_ptr<PickerChatRequestParams>& chatProperties() const { return chatProperties_; }
+  // A picked room's members are loading (chat-member mode, after OK).
+  bool isLoadingMembers() const { return memberLoadPending_; }
   // The views, present once the view has loaded.
   const std::shared_ptr<uikit::UILayoutGuide>& safeAreaLayoutGuide() const {
     return safeAreaLayoutGuide_;
@@ -135,8 +140,8 @@ class ChatPickerViewController : public uikit::UIViewController,
   virtual double getNaviViewHeight() const;
   // 30; 20 in landscape.
   virtual double getPopupMargine() const;
-  // The popup card: the top-most controller's safe area (this screen's
-  // bounds without one) less the margin on each side, at most
+  // The popup card: the safe area the screen is shown in
+  // (pickerShownSafeArea()) less the margin on each side, at most
   // kMaxWidth x kMaxHeight, never negative.
   virtual uikit::CGSize calculateBackgroundSize() const;
   virtual void updateNoChatViewConstraint();
@@ -204,7 +209,6 @@ class ChatPickerViewController : public uikit::UIViewController,
   void viewWillAppear(bool animated) override;
 
  private:
-  bool isLandscape() const;
   std::weak_ptr<ChatPickerViewController> weakSelf();
   // Reloads the list when filtering started or stopped since it was last
   // loaded.
@@ -212,6 +216,14 @@ class ChatPickerViewController : public uikit::UIViewController,
 
   // The picked chat as the app receives it.
   SelectedChats collectPick() const;
+  // The member screen's parameters, from the chat parameters: their title,
+  // look, search, disable rules, profiles and counts; no index, no own
+  // profile, no favourites.
+  std::shared_ptr<PickerFriendRequestParams> memberRequestParams() const;
+  // Loads the room's members into a new provider; then the member screen,
+  // or the outcome of a failed load.
+  void requestMembers(std::int64_t chatId);
+  void presentMemberPicker(const std::shared_ptr<DataProvider>& memberProvider);
   // Dismisses this screen with whatever it presents and then calls
   // `report` with the completion; only the first call does anything.
   void finish(std::function<void(const ChatPickerCompletion&)> report);
@@ -238,6 +250,7 @@ class ChatPickerViewController : public uikit::UIViewController,
   std::optional<SearchIndex> searchIndex_;
   // Whether the list was filtered when the table last loaded its data.
   bool listFiltering_ = false;
+  bool memberLoadPending_ = false;
   // An outcome is under way or reported.
   bool finished_ = false;
 };

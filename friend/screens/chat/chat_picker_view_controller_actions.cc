@@ -26,7 +26,11 @@ void ChatPickerViewController::okButtonAction(uikit::UIControl*) {
   // The pick as it is at the tap; with nothing picked the screen stays.
   const SelectedChats collected = collectPick();
   if (collected.chats->empty()) return;
-  if (isChatMemberSelectionType_) return;
+  if (isChatMemberSelectionType_) {
+    // One member load at a time.
+    if (!memberLoadPending_) requestMembers(collected.chats->front().id);
+    return;
+  }
   const SelectedChat chat = collected.chats->front();
   finish([chat](const ChatPickerCompletion& completion) {
     SdkLog::i(" selectedChat: \n" + description(chat) + "\n\n");

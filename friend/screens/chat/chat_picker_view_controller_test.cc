@@ -1,7 +1,8 @@
-// The chat picker end to end: the chat list loads through libcurl from the
-// fake platform server, the screen is presented in a window and driven by
-// simulated taps, typing, drags and rotation on the main queue's virtual
-// clock; room pictures load over HTTP from the same server.
+// The chat picker end to end: opened through selectChat and selectChatPopup,
+// its chat list loads through libcurl from the fake platform server, the
+// screen is presented in a window and driven by simulated taps, typing,
+// drags and rotation on the main queue's virtual clock; room pictures load
+// over HTTP from the same server.
 #include "friend/screens/chat/chat_picker_view_controller.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "friend/screens/friend/rows_test_support.h"
 #include "platform/uikit/describe.h"
 #include "testing/log_capture.h"
+#include "testing/picture_fixtures.h"
 #include "testing/test_main/golden_file.h"
 
 namespace quoba::dudaruv {
@@ -45,7 +47,8 @@ std::string markOf(ChatPickerViewController& screen, std::int64_t row) {
   return cell ? selectMarkSummary(*cell->selectButtonImageView()) : "not shown";
 }
 
-using ChatPickerScreenTest = ChatScreenTest;
+using ChatPickerScreenTest = testing::ChatPickerTest;
+using testing::ChatReport;
 
 // One golden dump per state of the screen, each reached as a user would.
 TEST_F(ChatPickerScreenTest, GoldenDumpOfEveryState) {
@@ -53,38 +56,37 @@ TEST_F(ChatPickerScreenTest, GoldenDumpOfEveryState) {
     const char* golden;
     bool popup;
     std::optional<ViewAppearance> appearance;
-    std::function<void(ChatScreenTest&, ChatPickerViewController&)> steps;
+    std::function<void(ChatPickerViewController&)> steps;
   };
-  const auto nothing = [](ChatScreenTest&, ChatPickerViewController&) {};
+  const auto nothing = [](ChatPickerViewController&) {};
   const Case cases[] = {
       {"chat_list_full_light", false, ViewAppearance::light, nothing},
       {"chat_list_popup_dark", true, ViewAppearance::dark, nothing},
       {"chat_list_picked", false, std::nullopt,
-       [](ChatScreenTest&, ChatPickerViewController& screen) {
+       [](ChatPickerViewController& screen) {
          screen.tableView()->simulateTapRow(IndexPath::forRow(2, 0));
        }},
       {"chat_search_initial_consonant", false, std::nullopt,
-       [](ChatScreenTest&, ChatPickerViewController& screen) {
+       [](ChatPickerViewController& screen) {
          screen.chatSearchTextField()->simulateTyping("ㅇ");
        }},
       {"chat_search_no_result_popup", true, std::nullopt,
-       [](ChatScreenTest&, ChatPickerViewController& screen) {
+       [](ChatPickerViewController& screen) {
          screen.chatSearchTextField()->simulateTyping("없는방");
          screen.chatSearchTextField()->simulateReturn();
        }},
       {"chat_list_popup_landscape", true, std::nullopt,
-       [](ChatScreenTest& test, ChatPickerViewController&) {
-         test.rotate(UIDeviceOrientation::landscapeLeft);
-       }},
+       [this](ChatPickerViewController&) { rotate(UIDeviceOrientation::landscapeLeft); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
     startAfresh();
     auto params = chatParams({.viewAppearance = c.appearance});
-    auto screen = open(params, c.popup);
+    auto screen = openChat(params, c.popup);
     ASSERT_TRUE(screen);
-    c.steps(*this, *screen);
-    waitForPictures(*screen);
+    c.steps(*screen);
+    finishAnimations();
+    waitForRowPictures(*screen);
     EXPECT_TRUE(
         quoba::testing::matchesGoldenFile(uikit::describe(*screen->view()), __FILE__, c.golden));
   }
@@ -96,7 +98,7 @@ TEST_F(ChatPickerScreenTest, EmptyListShowsTheEmptyViewAndSearchChangesNothing) 
     startAfresh();
     useScreen(CGRect(0, 0, 375, 812), {44, 0, 34, 0});
     serveNoChats();
-    auto screen = open(chatParams({}), popup);
+    auto screen = openChat(chatParams({}), popup);
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->noChatView()->isHidden());
     // Under the bar, as high as the card less twice the bar: it ends the
@@ -145,7 +147,7 @@ TEST_F(ChatPickerScreenTest, SearchByInitialConsonantsSyllablesAndLetters) {
       {"xyz", {}},
       {" ", {703, 705, 706, 708}},
   };
-  auto screen = open(chatParams({}), false);
+  auto screen = openChat(chatParams({}), false);
   ASSERT_TRUE(screen);
   const std::vector<std::int64_t> all = {701, 702, 703, 704, 705, 706, 707, 708};
   EXPECT_EQ(shownIds(*screen), all);
@@ -172,7 +174,7 @@ TEST_F(ChatPickerScreenTest, SearchByInitialConsonantsSyllablesAndLetters) {
 }
 
 TEST_F(ChatPickerScreenTest, ReturnKeyAndDragOnlyHideTheKeyboard) {
-  auto screen = open(chatParams({}), false);
+  auto screen = openChat(chatParams({}), false);
   ASSERT_TRUE(screen);
   auto& field = *screen->chatSearchTextField();
   field.simulateTyping("ㅇ");
@@ -189,7 +191,7 @@ TEST_F(ChatPickerScreenTest, ReturnKeyAndDragOnlyHideTheKeyboard) {
 }
 
 TEST_F(ChatPickerScreenTest, PickMovesAndUnpicksWithTheRightButton) {
-  auto screen = open(chatParams({}), true);
+  auto screen = openChat(chatParams({}), true);
   ASSERT_TRUE(screen);
   const auto& ok = *screen->naviView()->rightButton();
   EXPECT_FALSE(ok.isEnabled());
@@ -221,7 +223,7 @@ TEST_F(ChatPickerScreenTest, PickMovesAndUnpicksWithTheRightButton) {
 // room's row.
 TEST_F(ChatPickerScreenTest, PickedRoomKeepsItsMarkWhenItsRowIsReused) {
   useScreen(CGRect(0, 0, 375, 300), {});
-  auto screen = open(chatParams({}), false);
+  auto screen = openChat(chatParams({}), false);
   ASSERT_TRUE(screen);
   // 300 - 44 - 50: three rows and a bit.
   screen->tableView()->simulateTapRow(IndexPath::forRow(0, 0));
@@ -254,7 +256,7 @@ TEST_F(ChatPickerScreenTest, OkInChatModeReturnsThePickedRoomOnce) {
   for (const bool popup : {false, true}) {
     SCOPED_TRACE(popup ? "popup" : "full screen");
     startAfresh();
-    auto screen = open(chatParams({}), popup);
+    auto screen = openChat(chatParams({}), popup);
     ASSERT_TRUE(screen);
     screen->tableView()->simulateTapRow(IndexPath::forRow(2, 0));
     quoba::testing::LogCapture log;
@@ -267,7 +269,7 @@ TEST_F(ChatPickerScreenTest, OkInChatModeReturnsThePickedRoomOnce) {
     MainQueue::shared().runUntilIdle();
     EXPECT_FALSE(root_->presentedViewController());
     ASSERT_EQ(reports_.size(), 1u);
-    const Report& report = reports_.front();
+    const ChatReport& report = reports_.front();
     EXPECT_FALSE(report.users);
     EXPECT_EQ(report.error, nullptr);
     ASSERT_TRUE(report.chat);
@@ -283,7 +285,7 @@ TEST_F(ChatPickerScreenTest, OkInChatModeReturnsThePickedRoomOnce) {
 }
 
 TEST_F(ChatPickerScreenTest, OkWithNothingPickedKeepsTheScreenOpen) {
-  auto screen = open(chatParams({}), false);
+  auto screen = openChat(chatParams({}), false);
   ASSERT_TRUE(screen);
   screen->okButtonAction();
   MainQueue::shared().advance(foundation::Duration(300));
@@ -298,7 +300,7 @@ TEST_F(ChatPickerScreenTest, OkWithNothingPickedKeepsTheScreenOpen) {
 }
 
 TEST_F(ChatPickerScreenTest, CloseReportsCancelledOnce) {
-  auto screen = open(chatParams({}), true);
+  auto screen = openChat(chatParams({}), true);
   ASSERT_TRUE(screen);
   screen->tableView()->simulateTapRow(IndexPath::forRow(2, 0));
   quoba::testing::LogCapture log;
@@ -309,7 +311,7 @@ TEST_F(ChatPickerScreenTest, CloseReportsCancelledOnce) {
   MainQueue::shared().runUntilIdle();
   EXPECT_FALSE(root_->presentedViewController());
   ASSERT_EQ(reports_.size(), 1u);
-  const Report& report = reports_.front();
+  const ChatReport& report = reports_.front();
   EXPECT_FALSE(report.users);
   EXPECT_FALSE(report.chat);
   ASSERT_TRUE(report.error);
@@ -321,9 +323,10 @@ TEST_F(ChatPickerScreenTest, CloseReportsCancelledOnce) {
 }
 
 // Popup card sizes: the safe area less the margin (30, landscape 20), at
-// most 360 x 480; full screen, the safe area itself. The navigation bar is
-// 44 (popup 38) high, 32 in landscape; a device lying flat counts as
-// portrait.
+// most 360 x 480, centred in it; full screen, the safe area itself. The
+// navigation bar is 44 (popup 38) high, 32 in landscape; a device lying
+// flat counts as portrait. A turned phone has the notch's safe area of its
+// orientation.
 TEST_F(ChatPickerScreenTest, CardAndBarSizesFollowTheSafeAreaAndTheDevice) {
   struct Case {
     const char* name;
@@ -344,20 +347,20 @@ TEST_F(ChatPickerScreenTest, CardAndBarSizesFollowTheSafeAreaAndTheDevice) {
        CGRect(30, 103.5, 315, 480),
        38,
        42},
-      {"popup in landscape",
+      {"popup in landscape (safe area 718 x 354)",
        CGRect(0, 0, 375, 812),
        {},
        UIDeviceOrientation::landscapeLeft,
        true,
-       CGRect(226, 20, 360, 335),
+       CGRect(226, 20, 360, 314),
        32,
        42},
-      {"popup lying flat",
+      {"popup lying flat (safe area 375 x 731)",
        CGRect(0, 0, 375, 812),
        {},
        UIDeviceOrientation::faceUp,
        true,
-       CGRect(30, 166, 315, 480),
+       CGRect(30, 172.5, 315, 480),
        38,
        42},
       {"popup at the bounds",
@@ -389,7 +392,7 @@ TEST_F(ChatPickerScreenTest, CardAndBarSizesFollowTheSafeAreaAndTheDevice) {
        {},
        UIDeviceOrientation::landscapeRight,
        false,
-       CGRect(0, 0, 812, 375),
+       CGRect(47, 0, 718, 354),
        32,
        50},
   };
@@ -398,7 +401,7 @@ TEST_F(ChatPickerScreenTest, CardAndBarSizesFollowTheSafeAreaAndTheDevice) {
     startAfresh();
     useScreen(c.screenBounds, c.insets);
     if (c.turned) rotate(*c.turned);
-    auto screen = open(chatParams({}), c.popup);
+    auto screen = openChat(chatParams({}), c.popup);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->backgroundView()->frame(), c.card);
     EXPECT_EQ(screen->naviView()->frame(), CGRect(0, c.popup ? 8 : 0, c.card.width(), c.navi));
@@ -424,14 +427,16 @@ TEST_F(ChatPickerScreenTest, RotationResizesTheCardTheBarAndTheEmptyView) {
     SCOPED_TRACE(popup ? "popup" : "full screen");
     startAfresh();
     serveNoChats();
-    auto screen = open(chatParams({}), popup);
+    auto screen = openChat(chatParams({}), popup);
     ASSERT_TRUE(screen);
-    // Portrait 375 x 812: popup card 315 x 480, full screen the whole area.
-    const double portraitCard = popup ? 480 : 812;
+    // Portrait, safe area 375 x 731: popup card 315 x 480, full screen the
+    // whole safe area.
+    const double portraitCard = popup ? 480 : 731;
     EXPECT_EQ(screen->noChatView()->frame().height(), portraitCard - 2 * (popup ? 38 : 44));
 
+    // Landscape, safe area 718 x 354.
     rotate(UIDeviceOrientation::landscapeLeft);
-    const double landscapeCard = popup ? 335 : 375;
+    const double landscapeCard = popup ? 314 : 354;
     EXPECT_EQ(screen->backgroundView()->frame().height(), landscapeCard);
     EXPECT_EQ(screen->naviView()->frame().height(), 32);
     EXPECT_EQ(screen->noChatView()->frame().height(), landscapeCard - 64);
@@ -467,6 +472,7 @@ TEST_F(ChatPickerScreenTest, ParametersShapeTheScreen) {
       {"chat members, dark, portrait, no search",
        PickerChatSelectionType::chatMember,
        {.title = "Invite",
+        .chatFilters = std::vector{PickerChatFilter::regular},
         .viewAppearance = ViewAppearance::dark,
         .orientation = PickerOrientation::portrait,
         .enableSearch = false},
@@ -488,7 +494,7 @@ TEST_F(ChatPickerScreenTest, ParametersShapeTheScreen) {
     SCOPED_TRACE(c.name);
     startAfresh();
     auto params = chatParams(c.options, c.selection);
-    auto screen = open(params, false);
+    auto screen = openChat(params, false);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->isChatMemberSelectionType(),
               c.selection == PickerChatSelectionType::chatMember);

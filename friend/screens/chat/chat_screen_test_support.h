@@ -1,9 +1,10 @@
-// Test support for the chat picker's screen tests: a fixture with the fake
-// platform server (picker and picture routes) on 127.0.0.1, the SDK talking
-// to it through libcurl with a signed-in user, and a key window whose root
-// presents the picker. Every report of the app's completion is recorded.
-// The main queue runs on its virtual clock; waiting for replies blocks on
-// the work the transport's threads post, never on time.
+// Test support for the chat picker's tests: the friend picker's fixture
+// (the fake platform server with the picker and picture routes on
+// 127.0.0.1, real libcurl, a key window on a notched phone whose root is
+// the app's screen) with the chat picker's entry points on top. Tests open
+// the chat picker through selectChat or selectChatPopup, drive it as a user
+// would, move the main queue's virtual clock past animations and read what
+// the app's completion received. For test binaries only.
 #ifndef FRIEND_SCREENS_CHAT_CHAT_SCREEN_TEST_SUPPORT_H_
 #define FRIEND_SCREENS_CHAT_CHAT_SCREEN_TEST_SUPPORT_H_
 
@@ -11,92 +12,30 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "friend/api/picker_api.h"
 #include "friend/api/picker_chat_request_params.h"
 #include "friend/api/picker_completion.h"
-#include "friend/data/data_provider.h"
 #include "friend/screens/chat/chat_picker_cell.h"
 #include "friend/screens/chat/chat_picker_view_controller.h"
-#include "friend/ui/image_mem_cache.h"
-#include "friend/ui/layout_checked_test.h"
+#include "friend/screens/friend/friend_picker_test_support.h"
 #include "platform/foundation/main_queue.h"
-#include "platform/foundation/url_session.h"
-#include "platform/sdk/auth/token_manager.h"
-#include "platform/sdk/common/quoba_sdk.h"
-#include "platform/uikit/application.h"
-#include "platform/uikit/device.h"
 #include "platform/uikit/screen.h"
-#include "platform/uikit/view_controller.h"
-#include "platform/uikit/window.h"
 #include "testing/picker_fixtures.h"
-#include "testing/picture_fixtures.h"
-#include "testing/platform_fixtures.h"
 
-namespace quoba::dudaruv {
+namespace quoba::dudaruv::testing {
 
-// One call of the app's completion.
-struct Report {
+// One call of the chat picker's completion.
+struct ChatReport {
   std::optional<SelectedUsers> users;
   std::optional<SelectedChat> chat;
   Error error;
 };
 
-class ChatScreenTest : public LayoutCheckedTest {
- public:
-  // Turns the device and lets the interface follow, to the rotation's end.
-  void rotate(uikit::UIDeviceOrientation orientation) {
-    window_->simulateRotation(orientation);
-    foundation::MainQueue::shared().advance(foundation::Duration(300));
-  }
-
+class ChatPickerTest : public FriendPickerTest {
  protected:
-  void SetUp() override {
-    LayoutCheckedTest::SetUp();
-    ASSERT_TRUE(server_.start());
-    quoba::testing::installPlatformRoutes(server_, credentials_);
-    QuobaSDK::shared().initSDK(credentials_.appKey, Hosts(server_.host()));
-    QuobaSDK::shared().setTransport(nullptr);  // the real libcurl transport
-    TokenManager::manager().setToken(OAuthToken{.accessToken = credentials_.accessToken});
-    foundation::URLSession::setShared(nullptr);  // pictures over HTTP too
-    startAfresh();
-  }
-  void TearDown() override {
-    window_.reset();
-    root_.reset();
-    TokenManager::manager().deleteToken();
-    resetDevice();
-    ImageMemCache::shared().removeAllImages();
-    LayoutCheckedTest::TearDown();
-  }
-
-  // A new key window on the default phone screen, nothing reported, no
-  // pictures in memory; for each case of a table.
-  void startAfresh() {
-    resetDevice();
-    ImageMemCache::shared().removeAllImages();
-    quoba::testing::installPickerRoutes(server_, credentials_);
-    reports_.clear();
-    useScreen(uikit::UIScreen::main().bounds(), {});
-  }
-
-  // A new key window on a screen of `bounds` with `insets` as its safe area.
-  void useScreen(const uikit::CGRect& bounds, const uikit::UIEdgeInsets& insets) {
-    uikit::UIScreen::main().setBounds(bounds);
-    window_ = uikit::UIWindow::create();
-    window_->setSafeAreaInsets(insets);
-    root_ = uikit::UIViewController::create();
-    window_->setRootViewController(root_);
-    window_->makeKeyAndVisible();
-  }
-
-  // The chat list route answers an empty list.
-  void serveNoChats() {
-    server_.route("GET", "/v1/api/pelto/chat/list/sdk", [](const quoba::testing::ReceivedRequest&) {
-      return quoba::testing::ServerReply{200, R"({"total_count":0,"elements":[]})"};
-    });
-  }
-
   // Chat parameters; without filters of their own, every chat of the
   // fixture (regular and open ones).
   static std::shared_ptr<PickerChatRequestParams> chatParams(
@@ -108,44 +47,43 @@ class ChatScreenTest : public LayoutCheckedTest {
     return PickerChatRequestParams::create(selection, std::move(options));
   }
 
-  // The app's completion: records each call.
-  ChatPickerCompletion recorder() {
-    return
-        [this](std::optional<SelectedUsers> users, std::optional<SelectedChat> chat, Error error) {
-          EXPECT_TRUE(foundation::MainQueue::isMainThread());
-          reports_.push_back({std::move(users), std::move(chat), std::move(error)});
-        };
+  // Calls selectChat (selectChatPopup for a popup) and returns at once.
+  void startChat(std::shared_ptr<PickerChatRequestParams> params, bool popup) {
+    auto record = [this](std::optional<SelectedUsers> users, std::optional<SelectedChat> chat,
+                         Error error) {
+      EXPECT_TRUE(foundation::MainQueue::isMainThread());
+      reports_.push_back({std::move(users), std::move(chat), std::move(error)});
+    };
+    if (popup) {
+      PickerApi::shared().selectChatPopup(std::move(params), std::move(record));
+    } else {
+      PickerApi::shared().selectChat(std::move(params), std::move(record));
+    }
   }
 
-  // Loads the chat list as the entry point does, then presents the screen
-  // on the root and waits until it stands, with its pictures.
-  std::shared_ptr<ChatPickerViewController> open(
-      const std::shared_ptr<PickerChatRequestParams>& params, bool popup) {
-    auto provider = DataProvider::create(params);
-    bool loaded = false;
-    Error failure;
-    provider->requestPickerChats(
-        [&](const std::optional<std::vector<PickerChatViewModel>>&, Error error) {
-          loaded = true;
-          failure = std::move(error);
-        });
-    if (!foundation::MainQueue::shared().runUntil([&] { return loaded; }) || failure) {
-      ADD_FAILURE() << "the chat list did not load";
-      return nullptr;
-    }
-    auto screen = ChatPickerViewController::create(provider, popup, recorder());
-    screen->setModalPresentationStyle(popup ? uikit::UIModalPresentationStyle::overFullScreen
-                                            : uikit::UIModalPresentationStyle::fullScreen);
-    if (popup) screen->setModalTransitionStyle(uikit::UIModalTransitionStyle::crossDissolve);
-    root_->present(screen, true);
-    foundation::MainQueue::shared().advance(foundation::Duration(300));
-    waitForPictures(*screen);
-    return screen;
+  // Opens the chat picker and waits until it stands with every picture of
+  // its visible rows. Null when nothing was presented.
+  std::shared_ptr<ChatPickerViewController> openChat(
+      std::shared_ptr<PickerChatRequestParams> params, bool popup) {
+    startChat(std::move(params), popup);
+    EXPECT_TRUE(foundation::MainQueue::shared().runUntil([this] {
+      return chatScreen() != nullptr;
+    })) << "no chat picker was presented";
+    finishAnimations();
+    auto shown = chatScreen();
+    if (shown) waitForRowPictures(*shown);
+    return shown;
+  }
+
+  // The chat picker the app's screen presents, if any.
+  std::shared_ptr<ChatPickerViewController> chatScreen() const {
+    return std::dynamic_pointer_cast<ChatPickerViewController>(root_->presentedViewController());
   }
 
   // Runs the main queue until every tile of every shown row has a picture.
-  static void waitForPictures(ChatPickerViewController& screen) {
+  void waitForRowPictures(ChatPickerViewController& screen) {
     const auto shown = [&screen] {
+      foundation::MainQueue::shared().runUntilIdle();
       for (const auto& cell : screen.tableView()->visibleCells()) {
         auto row = std::dynamic_pointer_cast<ChatPickerCell>(cell);
         if (!row) continue;
@@ -156,23 +94,39 @@ class ChatScreenTest : public LayoutCheckedTest {
       return true;
     };
     EXPECT_TRUE(foundation::MainQueue::shared().runUntil(shown)) << "pictures did not arrive";
-    screen.view()->layoutIfNeeded();
+    window_->layoutIfNeeded();
   }
 
-  quoba::testing::FakeCredentials credentials_;
-  quoba::testing::FakePlatformServer server_;
-  std::shared_ptr<uikit::UIWindow> window_;
-  std::shared_ptr<uikit::UIViewController> root_;
-  std::vector<Report> reports_;
+  // A new key window on a screen of `bounds` with `insets` as its safe area.
+  void useScreen(const uikit::CGRect& bounds, const uikit::UIEdgeInsets& insets) {
+    uikit::UIScreen::main().setBounds(bounds);
+    showFreshWindow();
+    window_->setSafeAreaInsets(insets);
+    root_->view()->setSafeAreaInsets(insets);
+  }
 
- private:
-  static void resetDevice() {
+  // For each case of a table: the default phone, a new window, the routes
+  // as installed, nothing reported, no pictures in memory.
+  void startAfresh() {
     uikit::UIApplication::shared().reset();
     uikit::UIDevice::current().reset();
     uikit::UIScreen::main().reset();
+    ImageMemCache::shared().removeAllImages();
+    quoba::testing::installPickerRoutes(server_, credentials_);
+    reports_.clear();
+    showFreshWindow();
   }
+
+  // The chat list route answers an empty list.
+  void serveNoChats() {
+    server_.route("GET", "/v1/api/pelto/chat/list/sdk", [](const quoba::testing::ReceivedRequest&) {
+      return quoba::testing::ServerReply{200, R"({"total_count":0,"elements":[]})"};
+    });
+  }
+
+  std::vector<ChatReport> reports_;
 };
 
-}  // namespace quoba::dudaruv
+}  // namespace quoba::dudaruv::testing
 
 #endif  // FRIEND_SCREENS_CHAT_CHAT_SCREEN_TEST_SUPPORT_H_

@@ -1,0 +1,276 @@
+// The two chat entry points end to end, as a partner app calls them: the
+// parameter check with its messages and their order, the load over HTTP
+// from the fake platform server, the screen each one presents (and how),
+// the parameter dump, and every way the app hears of a picker not shown.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "friend/screens/chat/chat_screen_test_support.h"
+#include "testing/log_capture.h"
+#include "testing/test_main/golden_file.h"
+
+namespace quoba::dudaruv {
+namespace {
+
+using quoba::testing::LogCapture;
+
+class ChatPickerEntryTest : public testing::ChatPickerTest {
+ protected:
+  // Requests for the chat list the server received.
+  std::vector<quoba::testing::ReceivedRequest> chatLoads() const {
+    std::vector<quoba::testing::ReceivedRequest> loads;
+    for (const auto& request : server_.received()) {
+      if (request.path == "/v1/api/pelto/chat/list/sdk") loads.push_back(request);
+    }
+    return loads;
+  }
+};
+
+TEST_F(ChatPickerEntryTest, EachEntryPointPresentsItsScreen) {
+  for (const bool popup : {false, true}) {
+    SCOPED_TRACE(popup ? "selectChatPopup" : "selectChat");
+    startAfresh();
+    server_.clearReceived();
+    LogCapture log(LogLevel::d);
+    auto params = chatParams({.title = "공유할 채팅방"});
+    auto shown = openChat(params, popup);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->isPopupPicker(), popup);
+    EXPECT_FALSE(shown->isChatMemberSelectionType());
+    EXPECT_EQ(shown->modalPresentationStyle(), popup
+                                                   ? uikit::UIModalPresentationStyle::overFullScreen
+                                                   : uikit::UIModalPresentationStyle::fullScreen);
+    EXPECT_EQ(shown->modalTransitionStyle(), popup ? uikit::UIModalTransitionStyle::crossDissolve
+                                                   : uikit::UIModalTransitionStyle::coverVertical);
+    // The chat picker works on the app's own object.
+    EXPECT_EQ(shown->chatProperties(), params);
+    EXPECT_EQ(shown->dataProvider()->chatProperties, params);
+    const auto loads = chatLoads();
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads.front().queryValue("filter"), "regular,open");
+    EXPECT_EQ(loads.front().queryValue("limit"), "10000");
+    EXPECT_TRUE(reports_.empty());
+
+    // The dump comes first, then the presentation's end.
+    const std::string text = log.text();
+    const auto dump = text.find(
+        "\n================ chat picker params ================\nselectionType: chat\ntitle: "
+        "Optional(\"공유할 채팅방\")\nchatFilters: "
+        "Optional([QuobaDudaruvSDKFriend.PickerChatFilter.regular, "
+        "QuobaDudaruvSDKFriend.PickerChatFilter.open])\n");
+    const auto presented = text.find("picker present complete");
+    ASSERT_NE(dump, std::string::npos);
+    ASSERT_NE(presented, std::string::npos);
+    EXPECT_LT(dump, presented);
+
+    ASSERT_TRUE(shown->naviView()->leftButton()->simulateTap());
+    finishAnimations();
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_EQ(chatScreen(), nullptr);
+  }
+}
+
+// Each rule's message, and the order of the rules: the pick counts, then
+// the chat filters (chat-member mode only), then the disable options.
+TEST_F(ChatPickerEntryTest, BadParametersAreReportedLaterInTheirOrderAndNothingIsShown) {
+  const auto custom = [](std::optional<std::vector<std::string>> uuids) {
+    return std::vector{
+        DisableSelectOption::create(DisableSelectReason::custom, "Staff", std::move(uuids))};
+  };
+  using Filters = std::vector<PickerChatFilter>;
+  using F = PickerChatFilter;
+  const auto member = PickerChatSelectionType::chatMember;
+  const auto chat = PickerChatSelectionType::chat;
+  constexpr char kMin[] = "Parameter minPickableCount must be greater than 1.";
+  constexpr char kMax[] = "Parameter maxPickableCount must be 100 or less.";
+  constexpr char kOrder[] =
+      "Parameter maxPickableCount is greater than or equal to parameter minPickableCount.";
+  constexpr char kOpen[] = "Chat member picker can't contain open chat member";
+  constexpr char kRegular[] =
+      "'.direct' or '.multi' have to use with '.regular'.  because, chat member picker can't "
+      "contain open chat member.";
+  constexpr char kCustom[] = "'uuids' and 'message' must be set for 'CUSTOM' option.";
+  struct Case {
+    const char* name;
+    PickerChatSelectionType selection;
+    PickerChatRequestParams::Options options;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"minimum 0", chat, {.minPickableCount = 0}, kMin},
+      {"maximum 101", chat, {.maxPickableCount = 101}, kMax},
+      {"minimum above the maximum", chat, {.maxPickableCount = 4, .minPickableCount = 5}, kOrder},
+      {"open members", member, {.chatFilters = Filters{F::open}}, kOpen},
+      {"direct without regular", member, {.chatFilters = Filters{F::direct}}, kRegular},
+      {"multi without regular", member, {.chatFilters = Filters{F::multi}}, kRegular},
+      {"regular and open", member, {.chatFilters = Filters{F::regular, F::open}}, kOpen},
+      {"open and multi: the second rule wins",
+       member,
+       {.chatFilters = Filters{F::open, F::multi}},
+       kRegular},
+      {"custom option without uuids",
+       chat,
+       {.disableSelectOptions = custom(std::nullopt)},
+       kCustom},
+      {"custom option with no uuid",
+       member,
+       {.chatFilters = Filters{F::direct, F::regular},
+        .disableSelectOptions = custom(std::vector<std::string>{})},
+       kCustom},
+      {"counts before filters",
+       member,
+       {.chatFilters = Filters{F::open}, .maxPickableCount = 101},
+       kMax},
+      {"filters before options",
+       member,
+       {.chatFilters = Filters{F::open}, .disableSelectOptions = custom(std::nullopt)},
+       kOpen},
+      {"counts before options",
+       chat,
+       {.disableSelectOptions = custom(std::nullopt), .minPickableCount = -1},
+       kMin},
+  };
+  std::size_t next = 0;
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const bool popup = next++ % 2 == 1;
+    LogCapture log;
+    reports_.clear();
+    startChat(chatParams(test.options, test.selection), popup);
+    EXPECT_TRUE(reports_.empty()) << "reported before the entry point returned";
+    foundation::MainQueue::shared().runUntilIdle();
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_FALSE(reports_.front().users);
+    EXPECT_FALSE(reports_.front().chat);
+    ASSERT_TRUE(reports_.front().error);
+    EXPECT_EQ(reports_.front().error->getClientError(),
+              std::pair(ClientFailureReason::BadParameter, std::string(test.message)));
+    EXPECT_TRUE(log.contains(std::string("BadParameter error: ") + test.message));
+    EXPECT_FALSE(log.contains("chat picker params"));
+    finishAnimations();
+    EXPECT_EQ(chatScreen(), nullptr);
+    EXPECT_TRUE(chatLoads().empty());
+  }
+  // The same filters are fine for picking a chat itself.
+  reports_.clear();
+  ASSERT_TRUE(openChat(chatParams({.chatFilters = Filters{F::open, F::multi}}), false));
+  EXPECT_TRUE(reports_.empty());
+}
+
+TEST_F(ChatPickerEntryTest, AFailedLoadOrNoPlaceToPresentReachesTheCompletion) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::optional<ClientFailureReason> clientReason;  // else an API failure
+  };
+  const Case cases[] = {
+      {"the chat list fails",
+       [this] {
+         server_.route("GET", "/v1/api/pelto/chat/list/sdk",
+                       [](const quoba::testing::ReceivedRequest&) {
+                         return quoba::testing::errorReply(500, -1, "internal error");
+                       });
+       },
+       std::nullopt},
+      {"no key window", [] { uikit::UIApplication::shared().reset(); },
+       ClientFailureReason::Unknown},
+      {"the top controller refuses (a transition is under way)",
+       [this] { root_->present(uikit::UIViewController::create(), /*animated=*/true); },
+       ClientFailureReason::Unknown},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    startAfresh();
+    LogCapture log;
+    test.arrange();
+    startChat(chatParams({}), true);
+    // The clock stands still, so a transition under way stays so.
+    EXPECT_TRUE(foundation::MainQueue::shared().runUntil([this] { return !reports_.empty(); }));
+    foundation::MainQueue::shared().runUntilIdle();
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_FALSE(reports_.front().users);
+    EXPECT_FALSE(reports_.front().chat);
+    ASSERT_TRUE(reports_.front().error);
+    if (test.clientReason) {
+      ASSERT_TRUE(reports_.front().error->getClientError());
+      EXPECT_EQ(reports_.front().error->getClientError()->first, *test.clientReason);
+    } else {
+      EXPECT_EQ(reports_.front().error->statusCode(), 500);
+      EXPECT_FALSE(log.contains("chat picker params")) << "no dump without a screen";
+    }
+    EXPECT_EQ(chatScreen(), nullptr);
+    finishAnimations();
+  }
+}
+
+// An app may pass an empty completion: every way the picker ends then
+// reports to nobody, and nothing breaks.
+TEST_F(ChatPickerEntryTest, AnEmptyCompletionIsAllowedOnEveryPath) {
+  const auto tapLeft = [](ChatPickerViewController& screen) {
+    EXPECT_TRUE(screen.naviView()->leftButton()->simulateTap());
+  };
+  const auto pickAndTapRight = [](ChatPickerViewController& screen) {
+    screen.tableView()->simulateTapRow(uikit::IndexPath::forRow(2, 0));
+    EXPECT_TRUE(screen.naviView()->rightButton()->simulateTap());
+  };
+  const auto failMembers = [this] {
+    server_.route("GET", "/v1/api/pelto/members/sdk", [](const quoba::testing::ReceivedRequest&) {
+      return quoba::testing::errorReply(500, -1, "internal error");
+    });
+  };
+  const auto member = PickerChatSelectionType::chatMember;
+  const auto chat = PickerChatSelectionType::chat;
+  struct Case {
+    const char* name;
+    bool popup;
+    PickerChatSelectionType selection;
+    PickerChatFilter filter;
+    std::function<void()> arrange;
+    // What ends a shown picker; none when it never shows.
+    std::function<void(ChatPickerViewController&)> steps;
+  };
+  const Case cases[] = {
+      {"bad parameters", false, member, PickerChatFilter::open, [] {}, nullptr},
+      {"no key window", true, chat, PickerChatFilter::regular,
+       [] { uikit::UIApplication::shared().reset(); }, nullptr},
+      {"close", true, chat, PickerChatFilter::regular, [] {}, tapLeft},
+      {"OK with a room", false, chat, PickerChatFilter::regular, [] {}, pickAndTapRight},
+      {"failed member load", false, member, PickerChatFilter::regular, failMembers,
+       pickAndTapRight},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    startAfresh();
+    test.arrange();
+    LogCapture log;
+    auto params = chatParams({.chatFilters = std::vector{test.filter}}, test.selection);
+    if (test.popup) {
+      PickerApi::shared().selectChatPopup(params, nullptr);
+    } else {
+      PickerApi::shared().selectChat(params, ChatPickerCompletion());
+    }
+    if (test.steps) {
+      ASSERT_TRUE(
+          foundation::MainQueue::shared().runUntil([this] { return chatScreen() != nullptr; }));
+      finishAnimations();
+      test.steps(*chatScreen());
+    } else {
+      // The rejection, or the dump written once the list has loaded.
+      EXPECT_TRUE(foundation::MainQueue::shared().runUntil(
+          [&log] { return log.contains("BadParameter") || log.contains("chat picker params"); }));
+    }
+    EXPECT_TRUE(foundation::MainQueue::shared().runUntil([this] {
+      finishAnimations();
+      return chatScreen() == nullptr;
+    }));
+    EXPECT_TRUE(reports_.empty());
+  }
+}
+
+}  // namespace
+}  // namespace quoba::dudaruv
