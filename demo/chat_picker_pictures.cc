@@ -7,11 +7,14 @@
 #include <optional>
 
 #include "demo/language_scope.h"
+#include "friend/api/picker_api.h"
 #include "friend/api/picker_chat_request_params.h"
-#include "friend/data/data_provider.h"
 #include "friend/screens/chat/chat_picker_cell.h"
 #include "friend/screens/chat/chat_picker_view_controller.h"
+#include "friend/screens/friend/friend_picker_view_controller.h"
+#include "friend/ui/profile_image_view.h"
 #include "platform/foundation/main_queue.h"
+#include "platform/uikit/application.h"
 #include "platform/uikit/label.h"
 #include "platform/uikit/pango_text_measurer.h"
 #include "platform/uikit/renderer.h"
@@ -24,6 +27,8 @@ namespace {
 
 using quoba::dudaruv::ChatPickerCell;
 using quoba::dudaruv::ChatPickerViewController;
+using quoba::dudaruv::FriendPickerViewController;
+using quoba::dudaruv::PickerApi;
 using quoba::dudaruv::PickerChatFilter;
 using quoba::dudaruv::PickerChatRequestParams;
 using quoba::dudaruv::PickerChatSelectionType;
@@ -39,6 +44,7 @@ struct Shot {
   UIUserInterfaceStyle style;
   bool popup;
   bool noChats;
+  PickerChatSelectionType selection;
   // What the user does once the screen stands.
   std::function<void(ChatPickerViewController&)> steps;
 };
@@ -58,19 +64,22 @@ std::shared_ptr<uikit::UIViewController> appScreen(UIUserInterfaceStyle style) {
   return app;
 }
 
-bool picturesShown(ChatPickerViewController& screen) {
-  for (const auto& cell : screen.tableView()->visibleCells()) {
-    auto row = std::dynamic_pointer_cast<ChatPickerCell>(cell);
-    if (!row) continue;
-    for (const auto& tile : row->profileImageView()->imageViews()) {
-      if (!tile->image()) return false;
-    }
+// Profile pictures on screen that have not arrived yet.
+int missingPictures(const uikit::UIView& view) {
+  if (view.isHidden()) return 0;
+  if (const auto* badge = dynamic_cast<const quoba::dudaruv::ProfileImageView*>(&view)) {
+    int missing = 0;
+    for (const auto& tile : badge->imageViews()) missing += tile->image() ? 0 : 1;
+    return missing;
   }
-  return true;
+  int missing = 0;
+  for (const auto& child : view.subviews()) missing += missingPictures(*child);
+  return missing;
 }
 
-// Presents the chat picker as the entry point does and draws the window
-// once the screen stands with its pictures and `steps` have run.
+// Opens the chat picker through its entry point as a partner app does and
+// draws the window once the screen stands with its pictures and `steps`
+// have run (with anything they present, such as the member picker).
 bool drawShot(const Shot& shot, const std::filesystem::path& folder,
               std::vector<std::string>& written) {
   auto& queue = foundation::MainQueue::shared();
@@ -82,29 +91,44 @@ bool drawShot(const Shot& shot, const std::filesystem::path& folder,
   window->makeKeyAndVisible();
 
   auto params = PickerChatRequestParams::create(
-      PickerChatSelectionType::chat,
-      {.chatFilters = std::vector{PickerChatFilter::regular, PickerChatFilter::open},
+      shot.selection,
+      {.chatFilters = shot.selection == PickerChatSelectionType::chat
+                          ? std::vector{PickerChatFilter::regular, PickerChatFilter::open}
+                          : std::vector{PickerChatFilter::regular},
        .viewAppearance = shot.style == UIUserInterfaceStyle::dark ? ViewAppearance::dark
                                                                   : ViewAppearance::light});
-  auto provider = quoba::dudaruv::DataProvider::create(params);
-  bool loaded = false;
-  provider->requestPickerChats(
-      [&](const std::optional<std::vector<quoba::dudaruv::PickerChatViewModel>>&, quoba::Error) {
-        loaded = true;
-      });
-  if (!queue.runUntil([&] { return loaded; }, kTimeout)) return false;
-  auto screen = ChatPickerViewController::create(provider, shot.popup, {});
-  screen->setModalPresentationStyle(shot.popup ? uikit::UIModalPresentationStyle::overFullScreen
-                                               : uikit::UIModalPresentationStyle::fullScreen);
-  bool presented = false;
-  app->present(screen, false, [&] { presented = true; });
-  if (!queue.runUntil([&] { return presented; }, kTimeout)) return false;
+  const auto ignore = [](std::optional<quoba::dudaruv::SelectedUsers>,
+                         std::optional<quoba::dudaruv::SelectedChat>, quoba::Error) {};
+  if (shot.popup) {
+    PickerApi::shared().selectChatPopup(params, ignore);
+  } else {
+    PickerApi::shared().selectChat(params, ignore);
+  }
+  const auto shown = [&app] {
+    return std::dynamic_pointer_cast<ChatPickerViewController>(app->presentedViewController());
+  };
+  if (!queue.runUntil([&] { return shown() && !shown()->isBeingPresented(); }, kTimeout)) {
+    return false;
+  }
+  const auto screen = shown();
   shot.steps(*screen);
-  if (!queue.runUntil([&] { return picturesShown(*screen); }, kTimeout)) return false;
+  // In chat-member mode the steps end on the member picker, once the
+  // room's members have loaded.
+  const auto settled = [&] {
+    const auto top = uikit::UIApplication::getMostTopViewController();
+    const bool onTop = shot.selection == PickerChatSelectionType::chat
+                           ? top == screen
+                           : std::dynamic_pointer_cast<FriendPickerViewController>(top) != nullptr;
+    return onTop && !top->isBeingPresented() && missingPictures(*window) == 0;
+  };
+  if (!queue.runUntil(settled, kTimeout)) return false;
   window->layoutIfNeeded();
   const std::string path = (folder / shot.file).string();
   if (!uikit::renderPNG(*window, path)) return false;
   written.push_back(path);
+  // Closes whatever is open, so the picker reports and lets go.
+  app->dismiss(false);
+  queue.runUntil([&app] { return !app->presentedViewController(); }, kTimeout);
   return true;
 }
 
@@ -119,20 +143,29 @@ bool writeChatPickerPictures(const std::string& directory,
   uikit::TextMeasurer::setCurrent(measurer);
   const LanguageScope korean("ko");
   const auto nothing = [](ChatPickerViewController&) {};
+  const auto chat = PickerChatSelectionType::chat;
+  const auto members = PickerChatSelectionType::chatMember;
+  const auto light = UIUserInterfaceStyle::light;
+  const auto dark = UIUserInterfaceStyle::dark;
+  const auto pickFamily = [](ChatPickerViewController& screen) {
+    screen.tableView()->simulateTapRow(uikit::IndexPath::forRow(2, 0));
+  };
   const Shot shots[] = {
-      {"chat_list_light.png", UIUserInterfaceStyle::light, false, false, nothing},
-      {"chat_list_dark.png", UIUserInterfaceStyle::dark, false, false, nothing},
-      {"chat_list_popup_light.png", UIUserInterfaceStyle::light, true, false, nothing},
-      {"chat_list_popup_dark.png", UIUserInterfaceStyle::dark, true, false, nothing},
-      {"chat_search.png", UIUserInterfaceStyle::light, false, false,
+      {"chat_list_light.png", light, false, false, chat, nothing},
+      {"chat_list_dark.png", dark, false, false, chat, nothing},
+      {"chat_list_popup_light.png", light, true, false, chat, nothing},
+      {"chat_list_popup_dark.png", dark, true, false, chat, nothing},
+      {"chat_search.png", light, false, false, chat,
        [](ChatPickerViewController& screen) {
          screen.chatSearchTextField()->simulateTyping("ㅇ");
        }},
-      {"chat_picked.png", UIUserInterfaceStyle::light, false, false,
-       [](ChatPickerViewController& screen) {
-         screen.tableView()->simulateTapRow(uikit::IndexPath::forRow(2, 0));
+      {"chat_picked.png", light, false, false, chat, pickFamily},
+      {"chat_empty.png", light, false, true, chat, nothing},
+      {"chat_member_picker.png", light, true, false, members,
+       [pickFamily](ChatPickerViewController& screen) {
+         pickFamily(screen);
+         screen.naviView()->rightButton()->simulateTap();
        }},
-      {"chat_empty.png", UIUserInterfaceStyle::light, false, true, nothing},
   };
   const std::filesystem::path folder(directory);
   bool drawn = true;

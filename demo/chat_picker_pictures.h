@@ -1,5 +1,6 @@
-// Chat picker pictures: the chat picker presented in a window of a notched
-// phone over a stand-in of the partner app, in the Korean interface, its
+// Chat picker pictures: the chat picker opened through selectChat or
+// selectChatPopup in a window of a notched phone over a stand-in of the
+// partner app, in the Korean interface, its
 // chat list loaded from the embedded fake server and its room pictures over
 // HTTP from the same server:
 //   chat_list_light.png, chat_list_dark.png            full screen
@@ -7,6 +8,8 @@
 //   chat_search.png       a search by initial consonants
 //   chat_picked.png       one room picked, OK enabled
 //   chat_empty.png        a user without chats
+//   chat_member_picker.png  chat-member mode from a popup: a room picked,
+//                         "next", and the member picker over its members
 // Text is measured and drawn with the Pango measurer.
 //
 // Main thread only; runs the main queue (real time) until each screen
