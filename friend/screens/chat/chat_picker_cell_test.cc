@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "friend/api/sdk_resource.h"
-#include "friend/screens/friend/rows_test_support.h"
-#include "friend/ui/picture_test_support.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/uikit/describe.h"
 #include "platform/uikit/font.h"
+#include "testing/picker_rows_test_support.h"
+#include "testing/picture_test_support.h"
 #include "testing/test_main/golden_file.h"
 
 namespace quoba::dudaruv {

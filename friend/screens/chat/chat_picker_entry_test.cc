@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "friend/screens/chat/chat_screen_test_support.h"
+#include "testing/chat_picker_test_support.h"
 #include "testing/log_capture.h"
 #include "testing/test_main/golden_file.h"
 

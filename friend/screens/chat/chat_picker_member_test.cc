@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "friend/screens/chat/chat_screen_test_support.h"
 #include "friend/screens/friend/friend_picker_cell.h"
 #include "friend/screens/friend/friend_picker_view_controller.h"
 #include "platform/uikit/describe.h"
+#include "testing/chat_picker_test_support.h"
 #include "testing/picture_fixtures.h"
 #include "testing/test_main/golden_file.h"
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "friend/screens/chat/chat_picker_cell.h"
-#include "friend/screens/chat/chat_screen_test_support.h"
-#include "friend/screens/friend/rows_test_support.h"
 #include "platform/uikit/describe.h"
+#include "testing/chat_picker_test_support.h"
 #include "testing/log_capture.h"
+#include "testing/picker_rows_test_support.h"
 #include "testing/picture_fixtures.h"
 #include "testing/test_main/golden_file.h"
 

@@ -5,8 +5,8 @@
 // the chat picker through selectChat or selectChatPopup, drive it as a user
 // would, move the main queue's virtual clock past animations and read what
 // the app's completion received. For test binaries only.
-#ifndef FRIEND_SCREENS_CHAT_CHAT_SCREEN_TEST_SUPPORT_H_
-#define FRIEND_SCREENS_CHAT_CHAT_SCREEN_TEST_SUPPORT_H_
+#ifndef TESTING_CHAT_PICKER_TEST_SUPPORT_H_
+#define TESTING_CHAT_PICKER_TEST_SUPPORT_H_
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@
 #include "friend/api/picker_completion.h"
 #include "friend/screens/chat/chat_picker_cell.h"
 #include "friend/screens/chat/chat_picker_view_controller.h"
-#include "friend/screens/friend/friend_picker_test_support.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/uikit/screen.h"
+#include "testing/friend_picker_test_support.h"
 #include "testing/picker_fixtures.h"
 
 namespace quoba::dudaruv::testing {
@@ -129,4 +129,4 @@ class ChatPickerTest : public FriendPickerTest {
 
 }  // namespace quoba::dudaruv::testing
 
-#endif  // FRIEND_SCREENS_CHAT_CHAT_SCREEN_TEST_SUPPORT_H_
+#endif  // TESTING_CHAT_PICKER_TEST_SUPPORT_H_
