@@ -30,8 +30,9 @@ using quoba::dudaruv::PickerChatSelectionType;
 
 constexpr int kChats = 10000;
 
-// `count` rooms with Korean and Latin titles of varied length, 2 to 41
-// members, one in ten an open chat; the same on every run.
+// `count` rooms with Korean and Latin titles of varied length (every word
+// of the list in use), 2 to 41 members, one in ten an open chat; the same
+// on every run.
 foundation::Json generatedChats(int count) {
   const char* words[] = {"가족",    "모임", "스터디", "여행", "Team", "주말", "축구",
                          "Project", "동기", "회사",   "점심", "Book", "club", "여름"};
@@ -41,7 +42,7 @@ foundation::Json generatedChats(int count) {
     std::string title;
     for (int w = 0; w <= i % 3; ++w) {
       if (w > 0) title += " ";
-      title += words[(i * 7 + w * 3) % wordCount];
+      title += words[(i * 5 + w * 3) % wordCount];
     }
     title += " " + std::to_string(i);
     elements.push_back({{"id", 100000 + i},
