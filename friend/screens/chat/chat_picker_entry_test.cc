@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testing/chat_picker_test_support.h"
+#include "testing/empty_completions.h"
 #include "testing/log_capture.h"
 #include "testing/test_main/golden_file.h"
 
@@ -208,68 +209,68 @@ TEST_F(ChatPickerEntryTest, AFailedLoadOrNoPlaceToPresentReachesTheCompletion) {
   }
 }
 
-// An app may pass an empty completion: every way the picker ends then
-// reports to nobody, and nothing breaks.
-TEST_F(ChatPickerEntryTest, AnEmptyCompletionIsAllowedOnEveryPath) {
-  const auto tapLeft = [](ChatPickerViewController& screen) {
-    EXPECT_TRUE(screen.naviView()->leftButton()->simulateTap());
-  };
+// An app may pass an empty completion to both entry points: the picker
+// runs as usual, and what it would report is dropped, also when it refuses
+// the parameters, fails to load the chats or their members, or has nowhere
+// to show the screen.
+TEST_F(ChatPickerEntryTest, EmptyCompletionsAreAllowed) {
   const auto pickAndTapRight = [](ChatPickerViewController& screen) {
     screen.tableView()->simulateTapRow(uikit::IndexPath::forRow(2, 0));
     EXPECT_TRUE(screen.naviView()->rightButton()->simulateTap());
   };
-  const auto failMembers = [this] {
-    server_.route("GET", "/v1/api/pelto/members/sdk", [](const quoba::testing::ReceivedRequest&) {
-      return quoba::testing::errorReply(500, -1, "internal error");
-    });
+  const auto tapLeft = [](ChatPickerViewController& screen) {
+    EXPECT_TRUE(screen.naviView()->leftButton()->simulateTap());
   };
-  const auto member = PickerChatSelectionType::chatMember;
-  const auto chat = PickerChatSelectionType::chat;
+  const auto regular = std::vector{PickerChatFilter::regular};
   struct Case {
     const char* name;
     bool popup;
     PickerChatSelectionType selection;
-    PickerChatFilter filter;
-    std::function<void()> arrange;
-    // What ends a shown picker; none when it never shows.
     std::function<void(ChatPickerViewController&)> steps;
   };
   const Case cases[] = {
-      {"bad parameters", false, member, PickerChatFilter::open, [] {}, nullptr},
-      {"no key window", true, chat, PickerChatFilter::regular,
-       [] { uikit::UIApplication::shared().reset(); }, nullptr},
-      {"close", true, chat, PickerChatFilter::regular, [] {}, tapLeft},
-      {"OK with a room", false, chat, PickerChatFilter::regular, [] {}, pickAndTapRight},
-      {"failed member load", false, member, PickerChatFilter::regular, failMembers,
-       pickAndTapRight},
+      {"close", true, PickerChatSelectionType::chat, tapLeft},
+      {"OK with a room", false, PickerChatSelectionType::chat, pickAndTapRight},
+      {"failed member load", false, PickerChatSelectionType::chatMember, pickAndTapRight},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     startAfresh();
-    test.arrange();
-    LogCapture log;
-    auto params = chatParams({.chatFilters = std::vector{test.filter}}, test.selection);
+    answer("GET", "/v1/api/pelto/members/sdk",
+           quoba::testing::errorReply(500, -1, "internal error"));
+    auto params = chatParams({.chatFilters = regular}, test.selection);
     if (test.popup) {
-      PickerApi::shared().selectChatPopup(params, nullptr);
+      PickerApi::shared().selectChatPopup(params, {});
     } else {
-      PickerApi::shared().selectChat(params, ChatPickerCompletion());
+      PickerApi::shared().selectChat(params, {});
     }
-    if (test.steps) {
-      ASSERT_TRUE(
-          foundation::MainQueue::shared().runUntil([this] { return chatScreen() != nullptr; }));
-      finishAnimations();
-      test.steps(*chatScreen());
-    } else {
-      // The rejection, or the dump written once the list has loaded.
-      EXPECT_TRUE(foundation::MainQueue::shared().runUntil(
-          [&log] { return log.contains("BadParameter") || log.contains("chat picker params"); }));
-    }
+    ASSERT_TRUE(
+        foundation::MainQueue::shared().runUntil([this] { return chatScreen() != nullptr; }));
+    finishAnimations();
+    test.steps(*chatScreen());
     EXPECT_TRUE(foundation::MainQueue::shared().runUntil([this] {
       finishAnimations();
       return chatScreen() == nullptr;
     }));
-    EXPECT_TRUE(reports_.empty());
   }
+
+  const auto selectChat = [](PickerChatSelectionType selection,
+                             std::optional<std::vector<PickerChatFilter>> filters) {
+    return [selection, filters] {
+      PickerApi::shared().selectChat(chatParams({.chatFilters = filters}, selection), {});
+    };
+  };
+  quoba::testing::expectEmptyCompletionsAreHarmless(
+      {{"bad parameters",
+        selectChat(PickerChatSelectionType::chatMember, std::vector{PickerChatFilter::open}),
+        /*sends=*/false},
+       {"the chat list fails", selectChat(PickerChatSelectionType::chat, regular)}},
+      quoba::testing::FakeReply::status(500, R"({"code":-1,"msg":"internal error"})"));
+  uikit::UIApplication::shared().reset();
+  quoba::testing::expectEmptyCompletionsAreHarmless(
+      {{"no key window", selectChat(PickerChatSelectionType::chat, regular)}},
+      quoba::testing::FakeReply::json(foundation::Json{
+          {"total_count", 8}, {"elements", quoba::testing::pickerChatFixtures()}}));
 }
 
 }  // namespace
