@@ -10,7 +10,8 @@
 //   chat_empty.png        a user without chats
 //   chat_member_picker.png  chat-member mode from a popup: a room picked,
 //                         "next", and the member picker over its members
-// Text is measured and drawn with the Pango measurer.
+// Each picture is taken on its own PickerStage (picker_stage.h). Text is
+// measured and drawn with whatever TextMeasurer is current.
 //
 // Main thread only; runs the main queue (real time) until each screen
 // stands with its pictures.
