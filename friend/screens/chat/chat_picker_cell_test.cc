@@ -30,7 +30,7 @@ std::string frameText(const uikit::UIView& view) {
          uikit::describeNumber(f.width()) + "," + uikit::describeNumber(f.height()) + ")";
 }
 
-struct ChatSpec {
+struct ChatSample {
   std::int64_t id = 701;
   std::optional<std::string> title;
   std::optional<std::int64_t> memberCount;
@@ -51,20 +51,20 @@ class ChatPickerCellTest : public FakeSessionTest {
     return cell;
   }
 
-  static PickerChatViewModel chat(const ChatSpec& spec) {
+  static PickerChatViewModel chat(const ChatSample& sample) {
     PickerChatViewModel model;
-    model.id = spec.id;
-    model.title = spec.title;
-    model.memberCount = spec.memberCount;
-    model.chatType = spec.type;
-    if (spec.image) model.imageUrl = url(kPictureHost + *spec.image);
-    if (!spec.memberImages.empty()) {
+    model.id = sample.id;
+    model.title = sample.title;
+    model.memberCount = sample.memberCount;
+    model.chatType = sample.type;
+    if (sample.image) model.imageUrl = url(kPictureHost + *sample.image);
+    if (!sample.memberImages.empty()) {
       model.displayMemberImages.emplace();
-      for (const std::string& path : spec.memberImages) {
+      for (const std::string& path : sample.memberImages) {
         model.displayMemberImages->push_back(url(kPictureHost + path));
       }
     }
-    model.selected = spec.selected;
+    model.selected = sample.selected;
     return model;
   }
 
@@ -144,7 +144,7 @@ TEST_F(ChatPickerCellTest, LayoutOfEachVariantAndChatType) {
     const char* name;
     const char* identifier;
     double width;
-    ChatSpec spec;
+    ChatSample sample;
     const char *image, *icon, *title, *count, *mark;
   };
   std::string longTitle;
@@ -227,7 +227,7 @@ TEST_F(ChatPickerCellTest, LayoutOfEachVariantAndChatType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto cell = row(c.identifier, c.width);
-    fill(*cell, chat(c.spec));
+    fill(*cell, chat(c.sample));
     EXPECT_EQ(frameText(*cell->profileImageView()), c.image);
     EXPECT_EQ(frameText(*cell->chatTypeIconImageView()), c.icon);
     EXPECT_EQ(frameText(*cell->chatTitleLabel()), c.title);
@@ -255,7 +255,7 @@ TEST_F(ChatPickerCellTest, GoldenDumpOfEveryState) {
     const char* golden;
     const char* identifier;
     UIUserInterfaceStyle style;
-    ChatSpec spec;
+    ChatSample sample;
   };
   const Case cases[] = {
       {"chat_row_members",
@@ -302,7 +302,7 @@ TEST_F(ChatPickerCellTest, GoldenDumpOfEveryState) {
     uikit::UIScreen::main().setTraitCollection({c.style});
     auto cell = row(c.identifier);
     cell->setOverrideUserInterfaceStyle(c.style);
-    fill(*cell, chat(c.spec));
+    fill(*cell, chat(c.sample));
     answerAll();
     cell->layoutIfNeeded();
     for (const auto& tile : cell->profileImageView()->imageViews()) {
@@ -341,7 +341,7 @@ TEST_F(ChatPickerCellTest, MarkFollowsTheChatAndThePickerMode) {
 TEST_F(ChatPickerCellTest, SpokenLabelFromTheShownTexts) {
   struct Case {
     const char* name;
-    ChatSpec spec;
+    ChatSample sample;
     std::string label;
   };
   const Case cases[] = {
@@ -361,7 +361,7 @@ TEST_F(ChatPickerCellTest, SpokenLabelFromTheShownTexts) {
     auto cell = row("_ChatCell#1");
     EXPECT_TRUE(cell->isAccessibilityElement());
     EXPECT_EQ(cell->accessibilityTraits(), uikit::UIAccessibilityTraits::button);
-    fill(*cell, chat(c.spec));
+    fill(*cell, chat(c.sample));
     EXPECT_EQ(cell->accessibilityLabel(), c.label);
     cell->setAccessibilityLabel("Something else");
     EXPECT_EQ(cell->accessibilityLabel(), c.label);
