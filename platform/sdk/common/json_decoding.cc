@@ -234,9 +234,78 @@ const KeyIndexPool::KnownKey& knownKey(KeyIndexPool& pool, std::string_view text
   return *slot;
 }
 
-std::string_view ruledKey(const KeyIndexPool& pool, const KeyIndexPool::Entry& entry) {
-  if (entry.ruleOffset == KeyIndexPool::kNone) return entry.wireKey;
+std::string_view keyAt(const KeyIndexPool::Shape& shape, std::size_t member) {
+  const std::uint32_t begin = member == 0 ? 0 : shape.keyEnds[member - 1];
+  return std::string_view(shape.keys).substr(begin, shape.keyEnds[member] - begin);
+}
+
+std::string_view ruledKey(const KeyIndexPool& pool, const KeyIndexPool::Shape& shape,
+                          std::size_t member) {
+  const KeyIndexPool::Entry& entry = shape.entries[member];
+  if (entry.ruleOffset == KeyIndexPool::kNone) return keyAt(shape, member);
   return std::string_view(pool.converted).substr(entry.ruleOffset, entry.ruleLength);
+}
+
+// Indexes the shape's keys by their form after the key rule.
+void buildIndex(KeyIndexPool& pool, KeyIndexPool::Shape& shape) {
+  const std::size_t members = shape.keyEnds.size();
+  std::size_t buckets = 4;
+  while (buckets < 2 * members) buckets *= 2;
+  shape.bucketMask = static_cast<std::uint32_t>(buckets - 1);
+  shape.buckets.assign(buckets, KeyIndexPool::Bucket{});
+  shape.entries.clear();
+  shape.entries.reserve(members);
+  for (std::size_t member = 0; member < members; ++member) {
+    KeyIndexPool::KnownKey scratch;
+    const KeyIndexPool::KnownKey& key = knownKey(pool, keyAt(shape, member), scratch);
+    const auto index = static_cast<std::uint32_t>(member);
+    shape.entries.push_back({key.ruleOffset, key.ruleLength, key.hash, KeyIndexPool::kNone});
+    KeyIndexPool::Bucket& bucket = shape.buckets[key.hash & shape.bucketMask];
+    if (bucket.last == KeyIndexPool::kNone) {
+      bucket.first = index;
+    } else {
+      shape.entries[bucket.last].next = index;
+    }
+    bucket.last = index;
+  }
+  shape.indexed = true;
+}
+
+// The member that the record key `key` names in the shape, or kNone.
+std::uint32_t lookUp(KeyIndexPool& pool, KeyIndexPool::Shape& shape, std::string_view key) {
+  KeyIndexPool::KnownKey scratch;
+  // Copied: indexing the shape below reuses the known keys' slots.
+  const KeyIndexPool::KnownKey known = knownKey(pool, key, scratch);
+  if (known.ruleOffset != KeyIndexPool::kNone) {
+    // A key the rule would change has an inner "_": no converted key has
+    // one, so only the same wire key names it.
+    for (std::size_t member = 0; member < shape.keyEnds.size(); ++member) {
+      if (keyAt(shape, member) == key) return static_cast<std::uint32_t>(member);
+    }
+    return KeyIndexPool::kNone;
+  }
+  if (!shape.indexed) buildIndex(pool, shape);
+  // The bucket lists its entries in wire order: the first wire key already
+  // in the record's form wins, else the first converted one.
+  std::uint32_t converted = KeyIndexPool::kNone;
+  for (std::uint32_t i = shape.buckets[known.hash & shape.bucketMask].first;
+       i != KeyIndexPool::kNone; i = shape.entries[i].next) {
+    const KeyIndexPool::Entry& entry = shape.entries[i];
+    if (entry.hash != known.hash || ruledKey(pool, shape, i) != key) continue;
+    if (entry.ruleOffset == KeyIndexPool::kNone) return i;
+    if (converted == KeyIndexPool::kNone) converted = i;
+  }
+  return converted;
+}
+
+// Keeps the shape's first `members` keys, to be followed by others, and
+// forgets its index and found fields (keeping their capacity).
+void truncateShape(KeyIndexPool::Shape& shape, std::size_t members) {
+  shape.keys.resize(members == 0 ? 0 : shape.keyEnds[members - 1]);
+  shape.keyEnds.resize(members);
+  shape.indexed = false;
+  shape.found.clear();
+  shape.foundKeys.clear();
 }
 
 }  // namespace
@@ -248,71 +317,75 @@ KeyedReader::KeyedReader(JsonNode object, DecodeContext context)
     pool_ = ownPool_.get();
   }
   KeyIndexPool& pool = *pool_;
-  entriesBegin_ = static_cast<std::uint32_t>(pool.entries.size());
-  bucketsBegin_ = static_cast<std::uint32_t>(pool.buckets.size());
+  depth_ = pool.depth;
+  valuesBegin_ = static_cast<std::uint32_t>(pool.values.size());
   try {
-    const std::size_t members = object_.size();
-    std::size_t buckets = 4;
-    while (buckets < 2 * members) buckets *= 2;
-    bucketMask_ = static_cast<std::uint32_t>(buckets - 1);
-    pool.buckets.resize(bucketsBegin_ + buckets);
-    pool.entries.reserve(entriesBegin_ + members);
+    if (pool.shapes.size() <= depth_) pool.shapes.resize(depth_ + 1);
+    pool.values.reserve(valuesBegin_ + object_.size());
+    // Keeps the shape at this depth while the keys match it, and from the
+    // first key that differs on, makes it this object's.
+    struct Walk {
+      KeyIndexPool& pool;
+      KeyIndexPool::Shape& shape;
+      std::size_t member = 0;
+      bool matching = true;
+    } walk{pool, pool.shapes[depth_]};
     object_.forEachMember(
-        [](void* self, std::string_view wireKey, JsonNode value) {
-          auto& reader = *static_cast<KeyedReader*>(self);
-          KeyIndexPool& shared = *reader.pool_;
-          KeyIndexPool::KnownKey scratch;
-          const KeyIndexPool::KnownKey& key = knownKey(shared, wireKey, scratch);
-          const auto index = static_cast<std::uint32_t>(shared.entries.size());
-          shared.entries.push_back(
-              {value, wireKey, key.ruleOffset, key.ruleLength, key.hash, KeyIndexPool::kNone});
-          KeyIndexPool::Bucket& bucket =
-              shared.buckets[reader.bucketsBegin_ + (key.hash & reader.bucketMask_)];
-          if (bucket.last == KeyIndexPool::kNone) {
-            bucket.first = index;
-          } else {
-            shared.entries[bucket.last].next = index;
+        [](void* state, std::string_view wireKey, JsonNode value) {
+          Walk& at = *static_cast<Walk*>(state);
+          KeyIndexPool::Shape& shape = at.shape;
+          if (at.matching &&
+              (at.member >= shape.keyEnds.size() || keyAt(shape, at.member) != wireKey)) {
+            at.matching = false;
+            truncateShape(shape, at.member);
           }
-          bucket.last = index;
+          if (!at.matching) {
+            shape.keys.append(wireKey);
+            shape.keyEnds.push_back(static_cast<std::uint32_t>(shape.keys.size()));
+          }
+          at.pool.values.push_back(value);
+          ++at.member;
         },
-        this);
-    entriesEnd_ = static_cast<std::uint32_t>(pool.entries.size());
+        &walk);
+    if (walk.matching && walk.member < pool.shapes[depth_].keyEnds.size()) {
+      truncateShape(pool.shapes[depth_], walk.member);
+    }
   } catch (...) {
-    pool.entries.erase(pool.entries.begin() + entriesBegin_, pool.entries.end());
-    pool.buckets.resize(bucketsBegin_);
+    pool.values.erase(pool.values.begin() + valuesBegin_, pool.values.end());
+    if (pool.shapes.size() > depth_) truncateShape(pool.shapes[depth_], 0);
     throw;
   }
+  ++pool.depth;
 }
 
 KeyedReader::~KeyedReader() {
   KeyIndexPool& pool = *pool_;
-  pool.entries.erase(pool.entries.begin() + entriesBegin_, pool.entries.end());
-  pool.buckets.resize(bucketsBegin_);
+  pool.values.erase(pool.values.begin() + valuesBegin_, pool.values.end());
+  --pool.depth;
 }
 
 std::optional<JsonNode> KeyedReader::find(std::string_view key) const {
   KeyIndexPool& pool = *pool_;
-  KeyIndexPool::KnownKey scratch;
-  const KeyIndexPool::KnownKey& known = knownKey(pool, key, scratch);
-  if (known.ruleOffset != KeyIndexPool::kNone) {
-    // A key the rule would change has an inner "_": no converted key has
-    // one, so only the same wire key names it.
-    for (std::uint32_t i = entriesBegin_; i < entriesEnd_; ++i) {
-      if (pool.entries[i].wireKey == key) return pool.entries[i].value;
+  KeyIndexPool::Shape& shape = pool.shapes[depth_];
+  const std::size_t count = shape.found.size();
+  for (std::size_t probe = 0; probe < count; ++probe) {
+    const std::size_t at = (nextFound_ + probe) % count;
+    const KeyIndexPool::Found& found = shape.found[at];
+    if (std::string_view(shape.foundKeys).substr(found.offset, found.length) == key) {
+      nextFound_ = static_cast<std::uint32_t>(at + 1);
+      if (found.member == KeyIndexPool::kNone) return std::nullopt;
+      return pool.values[valuesBegin_ + found.member];
     }
-    return std::nullopt;
   }
-  // The bucket lists its entries in wire order: the first wire key already
-  // in the record's form wins, else the first converted one.
-  std::optional<JsonNode> converted;
-  for (std::uint32_t i = pool.buckets[bucketsBegin_ + (known.hash & bucketMask_)].first;
-       i != KeyIndexPool::kNone; i = pool.entries[i].next) {
-    const KeyIndexPool::Entry& entry = pool.entries[i];
-    if (entry.hash != known.hash || ruledKey(pool, entry) != key) continue;
-    if (entry.ruleOffset == KeyIndexPool::kNone) return entry.value;
-    if (!converted) converted = entry.value;
+  const std::uint32_t member = lookUp(pool, shape, key);
+  if (count < KeyIndexPool::Shape::kMaxFound) {
+    shape.found.push_back({static_cast<std::uint32_t>(shape.foundKeys.size()),
+                           static_cast<std::uint32_t>(key.size()), member});
+    shape.foundKeys.append(key);
+    nextFound_ = static_cast<std::uint32_t>(count + 1);
   }
-  return converted;
+  if (member == KeyIndexPool::kNone) return std::nullopt;
+  return pool.values[valuesBegin_ + member];
 }
 
 std::optional<bool> JsonValueDecoder<bool>::read(JsonNode value, const DecodeContext&) {

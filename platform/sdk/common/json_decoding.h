@@ -16,8 +16,9 @@
 // object level, since nested records get a reader of their own. When several
 // wire keys name one field, a wire key already in the record's form wins
 // over converted ones; among equals, the first on the wire wins. A reader
-// indexes its object's keys once, so each field is found without scanning
-// the members again.
+// indexes its object's keys once, and the elements of a list that share
+// their keys share that index (see KeyIndexPool), so each field is found
+// without scanning the members again.
 //
 // Value kinds (JsonValueDecoder<T>):
 //   bool           true or false only
@@ -103,20 +104,26 @@ concept JsonRecord = requires(KeyedReader& in) {
   { T::decode(in) } -> std::same_as<std::optional<T>>;
 };
 
-// The key indexes of the readers alive in one decoding, stacked: a reader
-// appends its object's members when it starts and takes them off when it
-// ends, so one pool serves a whole decoding without allocating per object.
-// Indexes, not pointers, tie the parts together, so a nested reader growing
-// the vectors breaks nothing. Keys met before in the decoding (the same keys
-// recur in every element of a list) are known by their text, with their
-// form after the key rule, so each distinct key is converted once. Used by
-// one thread at a time.
+// What the readers of one decoding share. The values of the live readers'
+// objects sit on one stack: a reader appends its object's member values
+// when it starts and takes them off when it ends, so one pool serves a whole
+// decoding without allocating per object. Indexes, not pointers, tie the
+// parts together, so a nested reader growing the vectors breaks nothing.
+//
+// The keys of an object live in its reader's Shape, one for each nesting
+// depth: the wire keys in wire order, indexed by their form after the key
+// rule, with the fields already looked up. The elements of a list of records
+// come one after the other at one depth and mostly have the same keys in
+// the same order, so a reader whose keys match those of the last object at
+// its depth keeps that shape and its looked-up fields; only a reader with
+// other keys builds a new one (its index once a field is looked up). Keys
+// met before in the decoding are known by their text, with their form after
+// the key rule, so each distinct key is converted once. Used by one thread
+// at a time.
 struct KeyIndexPool {
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
   struct Entry {
-    JsonNode value;
-    std::string_view wireKey;
     // The key after the key rule: `ruleLength` characters at `ruleOffset`
     // of `converted`, or the wire key itself when `ruleOffset` is kNone.
     std::uint32_t ruleOffset;
@@ -127,6 +134,28 @@ struct KeyIndexPool {
   struct Bucket {
     std::uint32_t first = kNone;
     std::uint32_t last = kNone;
+  };
+  // A field looked up in a shape: the record key (`length` characters at
+  // `offset` of `foundKeys`) and the member it names, or kNone.
+  struct Found {
+    std::uint32_t offset;
+    std::uint32_t length;
+    std::uint32_t member;
+  };
+  // The members' keys of the object read at one depth.
+  struct Shape {
+    // The maximum of fields remembered: records read a handful; a reader
+    // asked for many keys looks the rest up in the index each time.
+    static constexpr std::size_t kMaxFound = 32;
+
+    std::string keys;                    // the wire keys, back to back
+    std::vector<std::uint32_t> keyEnds;  // where each key ends in `keys`
+    bool indexed = false;                // entries and buckets are built
+    std::vector<Entry> entries;          // one for each key, in wire order
+    std::vector<Bucket> buckets;
+    std::uint32_t bucketMask = 0;
+    std::vector<Found> found;
+    std::string foundKeys;
   };
   // A key text met in this decoding (wire or record key) and what it gives.
   struct KnownKey {
@@ -140,9 +169,10 @@ struct KeyIndexPool {
     std::uint32_t hash;
   };
 
-  std::vector<Entry> entries;
-  std::vector<Bucket> buckets;
-  std::string converted;  // keys after the key rule, appended as met
+  std::vector<JsonNode> values;
+  std::vector<Shape> shapes;  // by depth
+  std::uint32_t depth = 0;    // readers alive
+  std::string converted;      // keys after the key rule, appended as met
   std::array<KnownKey, 128> known;
 };
 
@@ -201,15 +231,16 @@ class KeyedReader {
   const DecodeContext& context() const { return context_; }
 
  private:
-  // The object's members indexed by their key after the key rule, in the
-  // decoding's pool (or the reader's own) from the reader's start to its
-  // end; these are the reader's ranges in it.
+  // The object's member values, from the reader's start to its end, at
+  // `valuesBegin_` of the decoding's pool (or the reader's own); its keys
+  // are the pool's shape at `depth_`.
   std::unique_ptr<KeyIndexPool> ownPool_;
   KeyIndexPool* pool_;
-  std::uint32_t entriesBegin_ = 0;
-  std::uint32_t entriesEnd_ = 0;
-  std::uint32_t bucketsBegin_ = 0;
-  std::uint32_t bucketMask_ = 0;
+  std::uint32_t depth_ = 0;
+  std::uint32_t valuesBegin_ = 0;
+  // Where find() looks first among the shape's found fields: after the last
+  // one it found, since records read their fields in one order.
+  mutable std::uint32_t nextFound_ = 0;
 
   JsonNode object_;
   DecodeContext context_;

@@ -288,6 +288,46 @@ TEST(SdkJSONDecoderTest, TheFirstOfRepeatedKeysWins) {
   EXPECT_EQ(profile->properties, (std::map<std::string, std::string>{{"k", "first"}}));
 }
 
+TEST(SdkJSONDecoderTest, EachElementReadsItsOwnKeys) {
+  // Elements of a list that share their keys share the lookup of their
+  // fields; one with fewer, more or reordered keys must not reuse it.
+  const auto list = kCustom.decode<std::vector<Profile>>(R"([
+      {"uuid":"a","id":1,"profile_nickname":"A"},
+      {"uuid":"b","id":2,"profile_nickname":"B"},
+      {"uuid":"c","id":3},
+      {"uuid":"d","id":4,"profile_nickname":"D","favorite":true},
+      {"uuid":"e","id":5,"profile_nickname":"E","favorite":false},
+      {"id":6,"uuid":"f"},
+      {"uuid":"g","profile_nickname":"converted","profileNickname":"exact"},
+      {"uuid":"h","profile_nickname":"converted","profileNickname":"exact"},
+      {"uuid":"i","profileNickname":"first","profileNickname":"second"}])");
+  ASSERT_TRUE(list);
+  const struct {
+    const char* uuid;
+    std::optional<std::int64_t> id;
+    std::optional<std::string> nickname;
+    std::optional<bool> favorite;
+  } expected[] = {
+      {"a", 1, "A", std::nullopt},
+      {"b", 2, "B", std::nullopt},
+      {"c", 3, std::nullopt, std::nullopt},
+      {"d", 4, "D", true},
+      {"e", 5, "E", false},
+      {"f", 6, std::nullopt, std::nullopt},
+      {"g", std::nullopt, "exact", std::nullopt},
+      {"h", std::nullopt, "exact", std::nullopt},
+      {"i", std::nullopt, "first", std::nullopt},
+  };
+  ASSERT_EQ(list->size(), std::size(expected));
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const Profile& profile = list->at(i);
+    EXPECT_EQ(profile.uuid, expected[i].uuid);
+    EXPECT_EQ(profile.id, expected[i].id) << i;
+    EXPECT_EQ(profile.profileNickname, expected[i].nickname) << i;
+    EXPECT_EQ(profile.favorite, expected[i].favorite) << i;
+  }
+}
+
 TEST(SdkJSONDecoderTest, ObjectsWithManyMembersFindEveryField) {
   // Fields among thousands of other members, before and after them; nested
   // records index their own objects while the outer reader is still open.
