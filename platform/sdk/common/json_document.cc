@@ -2,7 +2,12 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <new>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -189,18 +194,62 @@ JsonDocument::~JsonDocument() = default;
 
 JsonNode JsonDocument::root() const { return JsonAccess::node(parsed_->root); }
 
+namespace {
+
+// Buffers for the document of a text of `length` bytes in which the parser
+// found `structurals` structural places, allocated for that document rather
+// than for the worst text of its length (at most what the parser would
+// reserve for the length). The tape takes one word a place, but none for
+// "," and ":" and two for a number; a number that follows a "," or ":"
+// makes up for it, and one that does not is the root or opens an array,
+// which has a "[" and a "]" of its own; the root takes two words more. A
+// string takes its text unescaped (never longer than on the wire, where two
+// quotes surround it), a length prefix of four bytes and a terminating
+// zero; the parser copies in blocks and needs its padding past the end.
+bool allocateFor(dom::document& document, std::size_t length, std::size_t structurals) {
+  const std::size_t tapeWords =
+      SIMDJSON_ROUNDUP_N(std::min(structurals + structurals / 2 + 4, length + 3), std::size_t{64});
+  const std::size_t strings = std::min(structurals, length / 2);
+  const std::size_t stringBytes = SIMDJSON_ROUNDUP_N(
+      std::min(length + 3 * strings, 5 * length / 3) + simdjson::SIMDJSON_PADDING, std::size_t{64});
+  document.tape.reset(new (std::nothrow) std::uint64_t[tapeWords]);
+  document.string_buf.reset(new (std::nothrow) std::uint8_t[stringBytes]);
+  return document.tape && document.string_buf;
+}
+
+}  // namespace
+
 std::optional<JsonDocument> JsonDocument::parse(const foundation::Data& text) {
   if (text.empty()) return std::nullopt;
   try {
+    // The parser reads in blocks past the end: the text's spare capacity
+    // serves when there is enough, else a padded copy.
+    std::string padded;
+    std::string_view bytes = text;
+    if (text.capacity() - text.size() < simdjson::SIMDJSON_PADDING) {
+      padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+      padded.append(text);
+      bytes = padded;
+    }
     auto parsed = std::make_unique<Parsed>();
     dom::parser parser;
     // simdjson counts the document itself as one level: kMaxDepth + 1 lets
     // exactly kMaxDepth nested arrays and objects through.
-    if (parser.allocate(text.size(), kMaxDepth + 1) != simdjson::SUCCESS ||
-        parser.parse_into_document(parsed->document, text).get(parsed->root) !=
-            simdjson::SUCCESS) {
+    if (parser.allocate(std::max(bytes.size(), dom::MINIMAL_DOCUMENT_CAPACITY), kMaxDepth + 1) !=
+        simdjson::SUCCESS) {
       return std::nullopt;
     }
+    // The parser finds the structural places (checking UTF-8) before the
+    // document is allocated, so that the document is sized by them, then
+    // builds it.
+    auto& stages = *parser.implementation;
+    if (stages.stage1(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                      simdjson::stage1_mode::regular) != simdjson::SUCCESS ||
+        !allocateFor(parsed->document, bytes.size(), stages.n_structural_indexes) ||
+        stages.stage2(parsed->document) != simdjson::SUCCESS) {
+      return std::nullopt;
+    }
+    parsed->root = parsed->document.root();
     return JsonDocument(std::move(parsed));
   } catch (...) {
     // Only allocation can throw here; a body that cannot be held is no

@@ -9,9 +9,12 @@
 // no record reads, is not decodable. The parser walks the text without
 // recursion, so no input can exhaust the stack; its memory grows with the
 // text's length only. A document keeps its values (a tape of 8 or 16 bytes
-// a value) and unescaped texts, not the text it was parsed from: for the
-// picker's friend list that is about twice the text's size, touched, while
-// simdjson reserves buffers for the worst case (about 10 times the size).
+// a value) and unescaped texts, not the text it was parsed from. While it
+// parses, the parser also holds an index of 4 bytes for each byte of the
+// text; the document's own buffers are sized after that index is built, by
+// the values it found, not for the worst text of that length: for the
+// picker's friend list the document is allocated at about 3.5 times the
+// text's size instead of about 10 times.
 //
 // JsonNode is a small handle to one value of a document; it is valid while
 // its document lives (moving the document keeps it valid). Numbers keep the

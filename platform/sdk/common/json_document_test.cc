@@ -86,6 +86,44 @@ TEST(JsonDocumentTest, JsonTextKeepsTheWireForm) {
             R"({"z":1,"a":[-1,2,3.5,true,false,null],"e":{},"s":"x\"y\n한","z":2})");
 }
 
+TEST(JsonDocumentTest, DenseTextsParseWhole) {
+  // The document is sized by what the parser finds in the text; texts made
+  // of nothing but the smallest values need the most of it for their size.
+  const auto repeat = [](const std::string& item, std::size_t count, char open, char close) {
+    std::string text(1, open);
+    for (std::size_t i = 0; i < count; ++i) text += (i ? "," : "") + item;
+    return text + close;
+  };
+  const std::string texts[] = {
+      repeat("0", 5000, '[', ']'),
+      repeat("\"\"", 5000, '[', ']'),
+      repeat("\"\":0", 3000, '{', '}'),
+      repeat("[]", 3000, '[', ']'),
+      repeat("{}", 3000, '[', ']'),
+      repeat("\"\xea\xb0\x80\xf0\x9f\x98\x80\"", 2000, '[', ']'),
+      "7",
+      "\"\"",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 20));
+    // Without spare capacity (a padded copy is parsed) and with it.
+    std::string exact = text;
+    exact.shrink_to_fit();
+    std::string spare = text;
+    spare.reserve(text.size() + 100);
+    for (const std::string* body : {&exact, &spare}) {
+      const auto document = JsonDocument::parse(*body);
+      ASSERT_TRUE(document);
+      EXPECT_EQ(document->root().toJsonText(), text);
+    }
+  }
+  // Escapes unescape to fewer bytes than they take on the wire.
+  const auto escaped = JsonDocument::parse(repeat("\"\\u00e9\\n\\ud83d\\ude00\"", 2000, '[', ']'));
+  ASSERT_TRUE(escaped);
+  EXPECT_EQ(escaped->root().toJsonText(),
+            repeat("\"\xc3\xa9\\n\xf0\x9f\x98\x80\"", 2000, '[', ']'));
+}
+
 TEST(JsonDocumentTest, RefusesWhatIsNotOneJsonValue) {
   const std::string texts[] = {
       "",
