@@ -368,8 +368,8 @@ std::optional<JsonNode> KeyedReader::find(std::string_view key) const {
   KeyIndexPool& pool = *pool_;
   KeyIndexPool::Shape& shape = pool.shapes[depth_];
   const std::size_t count = shape.found.size();
-  for (std::size_t probe = 0; probe < count; ++probe) {
-    const std::size_t at = (nextFound_ + probe) % count;
+  for (std::size_t probe = 0, at = nextFound_; probe < count; ++probe, ++at) {
+    if (at >= count) at = 0;
     const KeyIndexPool::Found& found = shape.found[at];
     if (std::string_view(shape.foundKeys).substr(found.offset, found.length) == key) {
       nextFound_ = static_cast<std::uint32_t>(at + 1);

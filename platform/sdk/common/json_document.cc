@@ -15,16 +15,6 @@ namespace quoba {
 
 namespace dom = simdjson::dom;
 
-// The one place that turns parser positions into handles and back.
-struct JsonAccess {
-  static JsonNode node(const dom::element& element);
-  static dom::element element(const JsonNode& node);
-  static JsonNode::ElementIterator elementIterator(const dom::array::iterator& position);
-  static JsonNode::MemberIterator memberIterator(const dom::object::iterator& position);
-  static dom::array::iterator position(const JsonNode::ElementIterator& iterator);
-  static dom::object::iterator position(const JsonNode::MemberIterator& iterator);
-};
-
 namespace {
 
 template <class T>
@@ -63,29 +53,26 @@ JsonNode::Kind kindOf(dom::element_type type) {
 
 }  // namespace
 
-JsonNode JsonAccess::node(const dom::element& element) {
-  return JsonNode(wrap(element), kindOf(element.type()));
-}
-
-dom::element JsonAccess::element(const JsonNode& node) {
-  return unwrap<dom::element>(node.handle_);
-}
-
-JsonNode::ElementIterator JsonAccess::elementIterator(const dom::array::iterator& position) {
-  return JsonNode::ElementIterator(wrap(position));
-}
-
-JsonNode::MemberIterator JsonAccess::memberIterator(const dom::object::iterator& position) {
-  return JsonNode::MemberIterator(wrap(position));
-}
-
-dom::array::iterator JsonAccess::position(const JsonNode::ElementIterator& iterator) {
-  return unwrap<dom::array::iterator>(iterator.handle_);
-}
-
-dom::object::iterator JsonAccess::position(const JsonNode::MemberIterator& iterator) {
-  return unwrap<dom::object::iterator>(iterator.handle_);
-}
+// The one place that turns parser positions into handles and back. Defined
+// in the struct, so that every call inlines.
+struct JsonAccess {
+  static JsonNode node(const dom::element& element) {
+    return JsonNode(wrap(element), kindOf(element.type()));
+  }
+  static dom::element element(const JsonNode& node) { return unwrap<dom::element>(node.handle_); }
+  static JsonNode::ElementIterator elementIterator(const dom::array::iterator& position) {
+    return JsonNode::ElementIterator(wrap(position));
+  }
+  static JsonNode::MemberIterator memberIterator(const dom::object::iterator& position) {
+    return JsonNode::MemberIterator(wrap(position));
+  }
+  static dom::array::iterator position(const JsonNode::ElementIterator& iterator) {
+    return unwrap<dom::array::iterator>(iterator.handle_);
+  }
+  static dom::object::iterator position(const JsonNode::MemberIterator& iterator) {
+    return unwrap<dom::object::iterator>(iterator.handle_);
+  }
+};
 
 bool JsonNode::boolean() const {
   return kind_ == Kind::Boolean && JsonAccess::element(*this).get_bool().value_unsafe();
