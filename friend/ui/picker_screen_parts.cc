@@ -34,6 +34,8 @@ constexpr double kPopupSearchBarHeight = 42;
 constexpr double kSearchFieldInset = 7;
 constexpr double kPopupSearchFieldInset = 6;
 constexpr double kSearchFieldSideInset = 16;
+constexpr double kIndexBarWidth = 14;
+constexpr double kIndexBarTrailing = -1;
 
 const uikit::CACornerMask kBottomCorners =
     uikit::CACornerMask::layerMinXMaxYCorner | uikit::CACornerMask::layerMaxXMaxYCorner;
@@ -182,6 +184,13 @@ std::shared_ptr<uikit::UITableView> makePickerTableView(bool isPopupPicker) {
   return table;
 }
 
+std::shared_ptr<TableIndexView> makePickerTableIndexView() {
+  auto indexBar = TableIndexView::create();
+  indexBar->setShouldSupportDarkMode(true);
+  indexBar->setShouldSupportLandscape(true);
+  return indexBar;
+}
+
 PickerCardSizeConstraints constrainPickerCard(uikit::UIView& card, uikit::UILayoutGuide& safeArea,
                                               bool isPopupPicker, uikit::CGSize popupSize) {
   card.setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -238,6 +247,40 @@ void constrainPickerSearchBar(uikit::UIView& bar, uikit::UIView& field, uikit::U
       field.trailingAnchor().constraint(bar.trailingAnchor(), -kSearchFieldSideInset),
       enableSearch ? field.bottomAnchor().constraint(bar.bottomAnchor(), -inset)
                    : field.heightAnchor().constraintEqualToConstant(0),
+  });
+}
+
+std::shared_ptr<uikit::NSLayoutConstraint> constrainPickerBand(uikit::UIView& band,
+                                                               uikit::UIView& card,
+                                                               uikit::NSLayoutYAxisAnchor top,
+                                                               double height) {
+  band.setTranslatesAutoresizingMaskIntoConstraints(false);
+  auto heightConstraint = band.heightAnchor().constraintEqualToConstant(height);
+  uikit::NSLayoutConstraint::activate({
+      band.topAnchor().constraint(top),
+      band.leadingAnchor().constraint(card.leadingAnchor()),
+      band.trailingAnchor().constraint(card.trailingAnchor()),
+      heightConstraint,
+  });
+  return heightConstraint;
+}
+
+void constrainPickerList(uikit::UITableView& table, TableIndexView* indexBar, uikit::UIView& card,
+                         uikit::NSLayoutYAxisAnchor top) {
+  table.setTranslatesAutoresizingMaskIntoConstraints(false);
+  uikit::NSLayoutConstraint::activate({
+      table.topAnchor().constraint(top),
+      table.leadingAnchor().constraint(card.leadingAnchor()),
+      table.trailingAnchor().constraint(card.trailingAnchor()),
+      table.bottomAnchor().constraint(card.bottomAnchor()),
+  });
+  if (!indexBar) return;
+  indexBar->setTranslatesAutoresizingMaskIntoConstraints(false);
+  uikit::NSLayoutConstraint::activate({
+      indexBar->topAnchor().constraint(table.topAnchor()),
+      indexBar->trailingAnchor().constraint(table.trailingAnchor(), kIndexBarTrailing),
+      indexBar->widthAnchor().constraintEqualToConstant(kIndexBarWidth),
+      indexBar->bottomAnchor().constraint(table.bottomAnchor()),
   });
 }
 

@@ -16,6 +16,7 @@
 #include "friend/api/picker_orientation.h"
 #include "friend/api/view_appearance.h"
 #include "friend/ui/search_text_field.h"
+#include "friend/ui/table_index_view.h"
 #include "platform/uikit/layout_anchor.h"
 #include "platform/uikit/layout_constraint.h"
 #include "platform/uikit/layout_guide.h"
@@ -30,6 +31,12 @@ inline constexpr char kSectionHeaderIdentifier[] = "_SectionHeader";
 inline constexpr char kPopupSectionHeaderIdentifier[] = "_PopupPickerSectionHeader";
 inline constexpr char kSectionFooterIdentifier[] = "_SectionFooter";
 inline constexpr char kPopupSectionFooterIdentifier[] = "_PopupPickerSectionFooter";
+
+// A list row's height: 56, 44 in a popup.
+constexpr double pickerRowHeight(bool isPopupPicker) { return isPopupPicker ? 44 : 56; }
+// The separator footer between sections, and the gap under a chat list:
+// 8.5, 6.5 in a popup.
+constexpr double pickerSectionFooterHeight(bool isPopupPicker) { return isPopupPicker ? 6.5 : 8.5; }
 
 // The device lies on its side (landscape left or right); face up, face
 // down and unknown count as portrait, whatever the interface does.
@@ -82,6 +89,10 @@ std::shared_ptr<SearchTextField> makePickerSearchField(bool isPopupPicker,
 // The screen sets its data source and delegate and registers its rows.
 std::shared_ptr<uikit::UITableView> makePickerTableView(bool isPopupPicker);
 
+// The index bar of a friend list, ready for dark mode and landscape. The
+// screen sets its delegate.
+std::shared_ptr<TableIndexView> makePickerTableIndexView();
+
 // The card's constraints, activated: a popup card of `popupSize` centred
 // in `safeArea`, whose width and height constraints are returned (to be
 // changed on rotation); a full-screen card pinned to `safeArea` (nothing
@@ -108,6 +119,19 @@ std::shared_ptr<uikit::NSLayoutConstraint> constrainPickerNaviView(uikit::UIView
 void constrainPickerSearchBar(uikit::UIView& bar, uikit::UIView& field, uikit::UIView& card,
                               uikit::NSLayoutYAxisAnchor top, bool isPopupPicker,
                               bool enableSearch);
+
+// A band of the card, activated: `band` across the card from `top`,
+// `height` high; the height constraint is returned.
+std::shared_ptr<uikit::NSLayoutConstraint> constrainPickerBand(uikit::UIView& band,
+                                                               uikit::UIView& card,
+                                                               uikit::NSLayoutYAxisAnchor top,
+                                                               double height);
+
+// The list's constraints, activated: across the card from `top` to the
+// card's bottom; with an index bar, the bar 14 wide along the list's right
+// edge (1 beyond it) and as high as the list.
+void constrainPickerList(uikit::UITableView& table, TableIndexView* indexBar, uikit::UIView& card,
+                         uikit::NSLayoutYAxisAnchor top);
 
 // Changes a stored constraint's constant: deactivated, changed, activated
 // again. Nothing for a null constraint.

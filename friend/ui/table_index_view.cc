@@ -7,6 +7,7 @@
 #include "platform/uikit/animation.h"
 #include "platform/uikit/application.h"
 #include "platform/uikit/device.h"
+#include "platform/uikit/feedback_generator.h"
 #include "platform/uikit/screen.h"
 
 namespace quoba::dudaruv {
@@ -320,6 +321,23 @@ void TableIndexView::didMoveToSuperview() {
       currentIndexView_->centerXAnchor().constraint(container->centerXAnchor());
   bubbleCenterXConstraint_->setActive(true);
   setNeedsUpdateConstraints();
+}
+
+void scrollToIndexTarget(uikit::UITableView& table, const IndexTarget& target) {
+  if (target.key == TableIndexView::topIndex) {
+    table.scrollRectToVisible(uikit::CGRect(0, 0, 1, 1), /*animated=*/false);
+  } else {
+    const std::int64_t section = target.section;
+    const std::int64_t row = target.row;
+    if (section < 0 || section >= table.numberOfSections() || row < 0 ||
+        row >= table.numberOfRows(section)) {
+      return;
+    }
+    table.scrollToRow(uikit::IndexPath::forRow(row, section), uikit::UITableViewScrollPosition::top,
+                      /*animated=*/false);
+  }
+  uikit::UIImpactFeedbackGenerator(uikit::UIImpactFeedbackGenerator::FeedbackStyle::light)
+      .impactOccurred();
 }
 
 }  // namespace quoba::dudaruv

@@ -59,6 +59,7 @@
 #include "platform/foundation/main_queue.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/uikit/layout_constraint.h"
+#include "platform/uikit/table_view.h"
 #include "platform/uikit/view.h"
 
 namespace quoba::dudaruv {
@@ -149,6 +150,12 @@ class TableIndexView : public uikit::UIView {
   // The bubble's horizontal centre on the current superview's.
   std::shared_ptr<uikit::NSLayoutConstraint> bubbleCenterXConstraint_;
 };
+
+// The jump a screen makes for the bar's choice: the top entry scrolls
+// `table` to its top, any other entry puts its row at the top; a place the
+// table does not have is no jump. A jump taps the light haptic. Neither
+// animates.
+void scrollToIndexTarget(uikit::UITableView& table, const IndexTarget& target);
 
 }  // namespace quoba::dudaruv
 

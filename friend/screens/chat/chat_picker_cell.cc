@@ -58,6 +58,27 @@ std::int64_t ChatPickerCell::tileCount(const std::optional<std::string>& reuseId
   return std::clamp<std::int64_t>(reuseIdentifierNumber(reuseIdentifier), 0, kMaxTiles);
 }
 
+std::int64_t ChatPickerCell::tileCount(const PickerChatViewModel& chat) {
+  if (chat.imageUrl) return 1;
+  return std::clamp<std::int64_t>(chat.memberCount.value_or(0) - 1, 1, kMaxTiles);
+}
+
+std::string ChatPickerCell::rowIdentifier(bool isPopupPicker, std::int64_t tiles) {
+  return (isPopupPicker ? "_ChatPopupPickerCell#" : "_ChatCell#") + std::to_string(tiles);
+}
+
+void ChatPickerCell::registerRows(uikit::UITableView& table) {
+  const auto makeRow =
+      [](const std::string& identifier) -> std::shared_ptr<uikit::UITableViewCell> {
+    return create(uikit::UITableViewCellStyle::default_, identifier);
+  };
+  for (const bool popup : {false, true}) {
+    for (std::int64_t tiles = 1; tiles <= kMaxTiles; ++tiles) {
+      table.register_(makeRow, rowIdentifier(popup, tiles));
+    }
+  }
+}
+
 std::shared_ptr<ChatPickerCell> ChatPickerCell::create(uikit::UITableViewCellStyle style,
                                                        std::optional<std::string> reuseIdentifier) {
   std::shared_ptr<ChatPickerCell> cell(new ChatPickerCell(style, std::move(reuseIdentifier)));

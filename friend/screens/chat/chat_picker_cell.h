@@ -60,6 +60,7 @@
 #include "platform/uikit/image_view.h"
 #include "platform/uikit/label.h"
 #include "platform/uikit/layout_constraint.h"
+#include "platform/uikit/table_view.h"
 #include "platform/uikit/table_view_cell.h"
 
 namespace quoba::dudaruv {
@@ -76,6 +77,16 @@ class ChatPickerCell : public uikit::UITableViewCell {
   // The tile count a row made for `reuseIdentifier` builds: the number
   // after its last "#" (1 without one), kept within 0 to kMaxTiles.
   static std::int64_t tileCount(const std::optional<std::string>& reuseIdentifier);
+  // The tiles a row for `chat` shows: one for a chat with its own image,
+  // else one fewer than its members (the user's own picture is left out),
+  // from 1 to kMaxTiles.
+  static std::int64_t tileCount(const PickerChatViewModel& chat);
+  // The reuse identifier of a row with `tiles` tiles: "_ChatCell#<tiles>",
+  // in a popup "_ChatPopupPickerCell#<tiles>".
+  static std::string rowIdentifier(bool isPopupPicker, std::int64_t tiles);
+  // Registers the row under the identifiers of both variants with 1 to
+  // kMaxTiles tiles.
+  static void registerRows(uikit::UITableView& table);
 
   std::optional<bool> isPopupPicker() const { return isPopupPicker_; }
   PickerMode pickerMode() const { return pickerMode_; }

@@ -12,13 +12,6 @@
 #include "friend/ui/picker_variant.h"
 
 namespace quoba::dudaruv {
-namespace {
-
-constexpr char kCellIdentifier[] = "_ChatCell#";
-constexpr char kPopupCellIdentifier[] = "_ChatPopupPickerCell#";
-
-}  // namespace
-
 std::shared_ptr<ChatPickerViewController> ChatPickerViewController::create(
     std::shared_ptr<DataProvider> dataProvider, std::optional<bool> isPopupPicker,
     ChatPickerCompletion completion) {
@@ -87,15 +80,7 @@ void ChatPickerViewController::loadView() {
   const auto self = std::static_pointer_cast<ChatPickerViewController>(shared_from_this());
   tableView_->setDelegate(std::static_pointer_cast<uikit::UITableViewDelegate>(self));
   tableView_->setDataSource(std::static_pointer_cast<uikit::UITableViewDataSource>(self));
-  const auto makeCell =
-      [](const std::string& identifier) -> std::shared_ptr<uikit::UITableViewCell> {
-    return ChatPickerCell::create(uikit::UITableViewCellStyle::default_, identifier);
-  };
-  for (const char* prefix : {kCellIdentifier, kPopupCellIdentifier}) {
-    for (std::int64_t tiles = 1; tiles <= ChatPickerCell::kMaxTiles; ++tiles) {
-      tableView_->register_(makeCell, prefix + std::to_string(tiles));
-    }
-  }
+  ChatPickerCell::registerRows(*tableView_);
   backgroundView_->addSubview(tableView_);
 
   // Added last, so that it lies above the search bar and the table.
@@ -181,26 +166,15 @@ void ChatPickerViewController::addSubviewsConstraint() {
   naviViewHeightConstraint_ =
       constrainPickerNaviView(*naviView_, *card, isPopupPicker_, getNaviViewHeight());
 
-  noChatView_->setTranslatesAutoresizingMaskIntoConstraints(false);
   noChatViewHeightConstraint_ =
-      noChatView_->heightAnchor().constraintEqualToConstant(getNoChatViewHeight());
-  uikit::NSLayoutConstraint::activate(
-      {noChatView_->topAnchor().constraint(naviView_->bottomAnchor()),
-       noChatView_->leadingAnchor().constraint(card->leadingAnchor()),
-       noChatView_->trailingAnchor().constraint(card->trailingAnchor()),
-       noChatViewHeightConstraint_});
+      constrainPickerBand(*noChatView_, *card, naviView_->bottomAnchor(), getNoChatViewHeight());
   hideNoChatView();
 
   const auto& bar = chatSearchBarView_;
   constrainPickerSearchBar(*bar, *chatSearchTextField_, *card, naviView_->bottomAnchor(),
                            isPopupPicker_, chatProperties_->enableSearch().value_or(true));
 
-  tableView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-  uikit::NSLayoutConstraint::activate(
-      {tableView_->topAnchor().constraint(bar->bottomAnchor()),
-       tableView_->leadingAnchor().constraint(card->leadingAnchor()),
-       tableView_->trailingAnchor().constraint(card->trailingAnchor()),
-       tableView_->bottomAnchor().constraint(card->bottomAnchor())});
+  constrainPickerList(*tableView_, nullptr, *card, bar->bottomAnchor());
 }
 
 void ChatPickerViewController::updateSubviewsConstraint() {

@@ -7,26 +7,9 @@
 #include "friend/data/search_query.h"
 #include "friend/screens/chat/chat_picker_cell.h"
 #include "friend/screens/chat/chat_picker_view_controller.h"
+#include "friend/ui/picker_screen_parts.h"
 
 namespace quoba::dudaruv {
-namespace {
-
-constexpr double kRowHeight = 56;
-constexpr double kPopupRowHeight = 44;
-// The gap under the list: 8 (popup 6) and the half-point line it once held.
-constexpr double kFooterHeight = 8.5;
-constexpr double kPopupFooterHeight = 6.5;
-
-// The image tiles a chat's row shows: one for a chat with its own image,
-// else one fewer than its members (the user's own picture is left out),
-// from 1 to 4.
-std::int64_t tilesFor(const PickerChatViewModel& chat) {
-  if (chat.imageUrl) return 1;
-  return std::clamp<std::int64_t>(chat.memberCount.value_or(0) - 1, 1, ChatPickerCell::kMaxTiles);
-}
-
-}  // namespace
-
 // ---- Search ----
 
 bool ChatPickerViewController::searchBarIsEmpty() const {
@@ -136,10 +119,9 @@ std::int64_t ChatPickerViewController::numberOfRowsInSection(uikit::UITableView&
 std::shared_ptr<uikit::UITableViewCell> ChatPickerViewController::cellForRowAt(
     uikit::UITableView& tableView, const uikit::IndexPath& indexPath) {
   const PickerChatViewModel* chat = getPickerChat(indexPath);
-  const std::string identifier =
-      std::string(isPopupPicker_ ? "_ChatPopupPickerCell#" : "_ChatCell#") +
-      std::to_string(chat ? tilesFor(*chat) : 1);
-  auto cell = tableView.dequeueReusableCell(identifier, indexPath);
+  auto cell = tableView.dequeueReusableCell(
+      ChatPickerCell::rowIdentifier(isPopupPicker_, chat ? ChatPickerCell::tileCount(*chat) : 1),
+      indexPath);
   if (auto row = std::dynamic_pointer_cast<ChatPickerCell>(cell); row && chat) {
     row->setPickerMode(PickerMode::single);
     row->setChat(*chat);
@@ -148,7 +130,7 @@ std::shared_ptr<uikit::UITableViewCell> ChatPickerViewController::cellForRowAt(
 }
 
 double ChatPickerViewController::heightForRowAt(uikit::UITableView&, const uikit::IndexPath&) {
-  return isPopupPicker_ ? kPopupRowHeight : kRowHeight;
+  return pickerRowHeight(isPopupPicker_);
 }
 
 std::shared_ptr<uikit::UIView> ChatPickerViewController::viewForHeaderInSection(uikit::UITableView&,
@@ -167,7 +149,9 @@ double ChatPickerViewController::heightForHeaderInSection(uikit::UITableView&, s
 
 double ChatPickerViewController::heightForFooterInSection(uikit::UITableView&, std::int64_t) {
   if (!dataProvider_->chats || isFiltering()) return 0;
-  return isPopupPicker_ ? kPopupFooterHeight : kFooterHeight;
+  // The gap under the list: 8 (popup 6) and the half-point line it once
+  // held.
+  return pickerSectionFooterHeight(isPopupPicker_);
 }
 
 void ChatPickerViewController::didSelectRowAt(uikit::UITableView&,

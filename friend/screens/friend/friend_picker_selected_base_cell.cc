@@ -1,5 +1,7 @@
 #include "friend/screens/friend/friend_picker_selected_base_cell.h"
 
+#include <vector>
+
 #include "friend/api/sdk_resource.h"
 #include "friend/ui/picker_variant.h"
 #include "friend/ui/squircle.h"
@@ -95,6 +97,15 @@ void FriendPickerSelectedBaseCell::addSubviewsConstraint(bool isPopupPicker) {
 void FriendPickerSelectedBaseCell::updateSquircleMask() {
   makeSquircleShapeWithPath(*profileImageView_, 1, true, SdkResource::UIColor("pelto_gray150a"),
                             ProfileImageView::kBorderWidth, true);
+}
+
+void FriendPickerSelectedBaseCell::setUser(const PickerUserViewModel& user) {
+  if (user.profileThumbnailImage) {
+    profileImageView_->setImageUrls(std::vector<foundation::URL>{*user.profileThumbnailImage});
+  } else {
+    profileImageView_->setRandomProfileImage(user.uuid);
+  }
+  profileNicknameLable_->setText(user.profileNickname);
 }
 
 void FriendPickerSelectedBaseCell::prepareForReuse() {

@@ -15,8 +15,8 @@
 // In the strip's item size the image and the nickname are centred and the
 // mark's top is level with the image's.
 //
-// The chip is passive: the screen fills the image and the nickname, gives
-// it its accessibility label (the chip is one element; its nickname and mark
+// The chip is passive: the screen fills the image and the nickname
+// (setUser()), gives it its accessibility label (the chip is one element; its nickname and mark
 // are hidden from accessibility) and handles a tap on it. A reused chip
 // shows no picture and no nickname until it is filled again; the picture
 // loader keeps only the latest request, so an earlier friend's slower load
@@ -30,6 +30,7 @@
 
 #include <memory>
 
+#include "friend/data/picker_user_view_model.h"
 #include "friend/ui/profile_image_view.h"
 #include "platform/uikit/collection_view_cell.h"
 #include "platform/uikit/image_view.h"
@@ -39,6 +40,13 @@ namespace quoba::dudaruv {
 
 class FriendPickerSelectedBaseCell : public uikit::UICollectionViewCell {
  public:
+  // The chip's item size in the strip, and the strip's gap between chips
+  // and at either end.
+  static constexpr uikit::CGSize kSize{57, 71};
+  static constexpr uikit::CGSize kPopupSize{50, 68};
+  static constexpr double kStripSpacing = 2;
+  static constexpr double kStripSideInset = 8;
+
   // Present from creation on and never replaced.
   const std::shared_ptr<ProfileImageView>& profileImageView() const { return profileImageView_; }
   const std::shared_ptr<uikit::UILabel>& profileNicknameLable() const {
@@ -52,6 +60,10 @@ class FriendPickerSelectedBaseCell : public uikit::UICollectionViewCell {
   virtual void addSubviewsConstraint(bool isPopupPicker);
   // The profile image's squircle mask and 0.5 pt "pelto_gray150a" border.
   virtual void updateSquircleMask();
+
+  // Shows `user`: its thumbnail, or the default picture its uuid picks when
+  // it has none, and its nickname.
+  void setUser(const PickerUserViewModel& user);
 
   // Clears the picture and the nickname; style, constraints and the
   // accessibility label stay.

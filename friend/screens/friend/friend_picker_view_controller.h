@@ -90,10 +90,6 @@ class FriendPickerViewController : public uikit::UIViewController,
   static constexpr double kMaxHeight = 480;
   // Reuse identifiers of the rows and chips (the section views': see
   // picker_screen_parts.h).
-  static constexpr char kFriendCellIdentifier[] = "_FriendCell#1";
-  static constexpr char kPopupFriendCellIdentifier[] = "_FriendPopupPickerCell#1";
-  static constexpr char kSelectedFriendCellIdentifier[] = "_SelectedFriendCell";
-  static constexpr char kPopupSelectedFriendCellIdentifier[] = "_SelectedFriendPopupPickerCell";
   // The message of the completion's error after close.
   static constexpr char kCancelledMessage[] = "User cancelled.";
 
@@ -299,7 +295,6 @@ class FriendPickerViewController : public uikit::UIViewController,
   std::weak_ptr<FriendPickerViewController> weakSelf() { return self(); }
 
   // View building, one part each (loadView()).
-  void buildSelectedFriendCollectionView(const std::optional<uikit::UIColor>& cardColor);
   void buildSearchBar(const std::optional<uikit::UIColor>& cardColor);
   void buildTableView();
   // Chips are shown: multi selection with the strip on.

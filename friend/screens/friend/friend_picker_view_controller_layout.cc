@@ -1,6 +1,7 @@
 // FriendPickerViewController: constraints, heights and rotation.
 #include <algorithm>
 
+#include "friend/screens/friend/friend_list_parts.h"
 #include "friend/screens/friend/friend_picker_view_controller.h"
 #include "friend/screens/friend/select_all_button_view.h"
 #include "friend/ui/picker_screen_parts.h"
@@ -9,23 +10,14 @@ namespace quoba::dudaruv {
 
 namespace {
 
-constexpr double kStripHeight = 71;
 constexpr double kLineHeight = 12;
 constexpr double kPopupLineHeight = 8;
 constexpr double kSelectAllHeight = 48;
 constexpr double kPopupSelectAllHeight = 38;
-constexpr double kIndexBarWidth = 14;
-constexpr double kIndexBarTrailing = -1;
-
-// Turns off autoresizing-mask translation on each view.
-void useConstraints(std::initializer_list<uikit::UIView*> views) {
-  for (uikit::UIView* view : views) view->setTranslatesAutoresizingMaskIntoConstraints(false);
-}
 
 }  // namespace
 
 void FriendPickerViewController::addSubviewsConstraint() {
-  using uikit::NSLayoutConstraint;
   const std::shared_ptr<uikit::UIView>& root = view();
   const std::shared_ptr<uikit::UILayoutGuide>& safeArea = root->safeAreaLayoutGuide();
   uikit::UIView& card = *backgroundView_;
@@ -38,68 +30,21 @@ void FriendPickerViewController::addSubviewsConstraint() {
   naviViewHeightConstraint_ =
       constrainPickerNaviView(*naviView_, card, isPopupPicker_, getNaviViewHeight());
 
-  useConstraints({noFriendView_.get()});
   noFriendViewHeightConstraint_ =
-      noFriendView_->heightAnchor().constraintEqualToConstant(getNoFriendViewHeight());
-  NSLayoutConstraint::activate({
-      noFriendView_->topAnchor().constraint(naviView_->bottomAnchor()),
-      noFriendView_->leadingAnchor().constraint(card.leadingAnchor()),
-      noFriendView_->trailingAnchor().constraint(card.trailingAnchor()),
-      noFriendViewHeightConstraint_,
-  });
+      constrainPickerBand(*noFriendView_, card, naviView_->bottomAnchor(), getNoFriendViewHeight());
   hideNoFriendView();
-
   uikit::UICollectionView& strip = *selectedFriendCollectionView_;
-  useConstraints({&strip});
-  selectedFriendCollectionViewHeightConstraint_ =
-      strip.heightAnchor().constraintEqualToConstant(getSelectedFriendCollectionViewHeight());
-  NSLayoutConstraint::activate({
-      strip.topAnchor().constraint(naviView_->bottomAnchor()),
-      strip.leadingAnchor().constraint(card.leadingAnchor()),
-      strip.trailingAnchor().constraint(card.trailingAnchor()),
-      selectedFriendCollectionViewHeightConstraint_,
-  });
-
+  selectedFriendCollectionViewHeightConstraint_ = constrainPickerBand(
+      strip, card, naviView_->bottomAnchor(), getSelectedFriendCollectionViewHeight());
   uikit::UIView& bar = *friendSearchBarView_;
   constrainPickerSearchBar(bar, *friendSearchTextField_, card, strip.bottomAnchor(), isPopupPicker_,
                            properties_->enableSearch().value_or(true));
-
-  useConstraints({lineView_.get()});
   lineViewHeightConstraint_ =
-      lineView_->heightAnchor().constraintEqualToConstant(getLineViewHeight());
-  NSLayoutConstraint::activate({
-      lineView_->topAnchor().constraint(bar.bottomAnchor()),
-      lineView_->leadingAnchor().constraint(card.leadingAnchor()),
-      lineView_->trailingAnchor().constraint(card.trailingAnchor()),
-      lineViewHeightConstraint_,
-  });
-
-  useConstraints({selectAllButtonView_.get()});
-  selectAllButtonViewHeightConstraint_ =
-      selectAllButtonView_->heightAnchor().constraintEqualToConstant(
-          getSelectAllButtonViewHeight());
-  NSLayoutConstraint::activate({
-      selectAllButtonView_->topAnchor().constraint(lineView_->bottomAnchor()),
-      selectAllButtonView_->leadingAnchor().constraint(card.leadingAnchor()),
-      selectAllButtonView_->trailingAnchor().constraint(card.trailingAnchor()),
-      selectAllButtonViewHeightConstraint_,
-  });
-
-  useConstraints({tableView_.get()});
-  NSLayoutConstraint::activate({
-      tableView_->topAnchor().constraint(selectAllButtonView_->bottomAnchor()),
-      tableView_->leadingAnchor().constraint(card.leadingAnchor()),
-      tableView_->trailingAnchor().constraint(card.trailingAnchor()),
-      tableView_->bottomAnchor().constraint(card.bottomAnchor()),
-  });
-
-  useConstraints({tableIndexView_.get()});
-  NSLayoutConstraint::activate({
-      tableIndexView_->topAnchor().constraint(tableView_->topAnchor()),
-      tableIndexView_->trailingAnchor().constraint(tableView_->trailingAnchor(), kIndexBarTrailing),
-      tableIndexView_->widthAnchor().constraintEqualToConstant(kIndexBarWidth),
-      tableIndexView_->bottomAnchor().constraint(tableView_->bottomAnchor()),
-  });
+      constrainPickerBand(*lineView_, card, bar.bottomAnchor(), getLineViewHeight());
+  selectAllButtonViewHeightConstraint_ = constrainPickerBand(
+      *selectAllButtonView_, card, lineView_->bottomAnchor(), getSelectAllButtonViewHeight());
+  constrainPickerList(*tableView_, tableIndexView_.get(), card,
+                      selectAllButtonView_->bottomAnchor());
 }
 
 void FriendPickerViewController::updateSubviewsConstraint() {
@@ -119,7 +64,7 @@ bool FriendPickerViewController::showsPickedFriends() const {
 }
 
 double FriendPickerViewController::getSelectedFriendCollectionViewHeight() const {
-  return showsPickedFriends() && dataProvider_->selectedCount() > 0 ? kStripHeight : 0;
+  return showsPickedFriends() && dataProvider_->selectedCount() > 0 ? kPickedFriendStripHeight : 0;
 }
 
 bool FriendPickerViewController::shouldShowLineView() const {

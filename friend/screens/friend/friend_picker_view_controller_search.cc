@@ -6,7 +6,6 @@
 #include "friend/data/search_query.h"
 #include "friend/screens/friend/friend_picker_view_controller.h"
 #include "friend/screens/friend/select_all_button_view.h"
-#include "platform/uikit/feedback_generator.h"
 
 namespace quoba::dudaruv {
 
@@ -94,21 +93,7 @@ void FriendPickerViewController::tableIndexView(TableIndexView& /*tableIndexView
   // The bar jumps whenever it is shown; only a filtered list, whose
   // positions are not the bar's, ignores it.
   if (isFiltering()) return;
-  if (didChangeIndexData.key == TableIndexView::topIndex) {
-    tableView_->scrollRectToVisible(uikit::CGRect(0, 0, 1, 1), /*animated=*/false);
-  } else {
-    const std::int64_t section = didChangeIndexData.section;
-    const std::int64_t row = didChangeIndexData.row;
-    // A place the table does not have is no jump.
-    if (section < 0 || section >= tableView_->numberOfSections() || row < 0 ||
-        row >= tableView_->numberOfRows(section)) {
-      return;
-    }
-    tableView_->scrollToRow(uikit::IndexPath::forRow(row, section),
-                            uikit::UITableViewScrollPosition::top, /*animated=*/false);
-  }
-  uikit::UIImpactFeedbackGenerator(uikit::UIImpactFeedbackGenerator::FeedbackStyle::light)
-      .impactOccurred();
+  scrollToIndexTarget(*tableView_, didChangeIndexData);
 }
 
 }  // namespace quoba::dudaruv

@@ -1,8 +1,8 @@
 // FriendPickerViewController: the strip of picked-friend chips.
 #include <string>
-#include <vector>
 
 #include "friend/api/sdk_resource.h"
+#include "friend/screens/friend/friend_list_parts.h"
 #include "friend/screens/friend/friend_picker_selected_base_cell.h"
 #include "friend/screens/friend/friend_picker_view_controller.h"
 #include "platform/uikit/animation.h"
@@ -11,10 +11,6 @@ namespace quoba::dudaruv {
 
 namespace {
 
-constexpr uikit::CGSize kChipSize{57, 71};
-constexpr uikit::CGSize kPopupChipSize{50, 68};
-constexpr double kChipSpacing = 2;
-constexpr double kStripSideInset = 8;
 // Read out after a chip's nickname when the strings table has no text.
 constexpr char kUnselectFallback[] = "unselect";
 
@@ -47,13 +43,7 @@ std::shared_ptr<uikit::UICollectionViewCell> FriendPickerViewController::cellFor
     return cell;
   }
   const PickerUserViewModel& user = (*picks)[static_cast<std::size_t>(indexPath.item())];
-  if (user.profileThumbnailImage) {
-    chip->profileImageView()->setImageUrls(
-        std::vector<foundation::URL>{*user.profileThumbnailImage});
-  } else {
-    chip->profileImageView()->setRandomProfileImage(user.uuid);
-  }
-  chip->profileNicknameLable()->setText(user.profileNickname);
+  chip->setUser(user);
   std::string unselect = SdkResource::LocalizedString("accessibility_unselect").value_or("");
   if (unselect.empty()) unselect = kUnselectFallback;
   chip->setAccessibilityLabel(user.profileNickname.value_or("") + ", " + unselect);
@@ -97,19 +87,21 @@ void FriendPickerViewController::syncStrip(std::int64_t countBefore, StripChange
 std::optional<uikit::CGSize> FriendPickerViewController::sizeForItemAt(
     uikit::UICollectionView& /*collectionView*/, uikit::UICollectionViewFlowLayout& /*layout*/,
     const uikit::IndexPath& /*indexPath*/) {
-  return isPopupPicker_ ? kPopupChipSize : kChipSize;
+  return isPopupPicker_ ? FriendPickerSelectedBaseCell::kPopupSize
+                        : FriendPickerSelectedBaseCell::kSize;
 }
 
 std::optional<uikit::UIEdgeInsets> FriendPickerViewController::insetForSectionAt(
     uikit::UICollectionView& /*collectionView*/, uikit::UICollectionViewFlowLayout& /*layout*/,
     std::int64_t /*section*/) {
-  return uikit::UIEdgeInsets{0, kStripSideInset, 0, kStripSideInset};
+  constexpr double kInset = FriendPickerSelectedBaseCell::kStripSideInset;
+  return uikit::UIEdgeInsets{0, kInset, 0, kInset};
 }
 
 std::optional<double> FriendPickerViewController::minimumLineSpacingForSectionAt(
     uikit::UICollectionView& /*collectionView*/, uikit::UICollectionViewFlowLayout& /*layout*/,
     std::int64_t /*section*/) {
-  return kChipSpacing;
+  return FriendPickerSelectedBaseCell::kStripSpacing;
 }
 
 }  // namespace quoba::dudaruv

@@ -5,6 +5,7 @@
 
 #include "friend/api/picker_defaults.h"
 #include "friend/api/sdk_resource.h"
+#include "friend/screens/friend/friend_list_parts.h"
 #include "friend/screens/friend/friend_picker_cell.h"
 #include "friend/screens/friend/friend_picker_view_controller.h"
 #include "friend/screens/friend/select_all_button_view.h"
@@ -17,24 +18,8 @@ namespace quoba::dudaruv {
 
 namespace {
 
-constexpr double kRowHeight = 56;
-constexpr double kPopupRowHeight = 44;
-constexpr double kHeaderHeight = 32;
-constexpr double kPopupHeaderHeight = 28;
-constexpr double kHeaderLineHeight = 12;
-constexpr double kPopupHeaderLineHeight = 8;
-constexpr double kFooterHeight = 8.5;
-constexpr double kPopupFooterHeight = 6.5;
 // How long the strip takes to grow or shrink.
 constexpr double kStripAnimationSeconds = 0.3;
-
-// The strings-table key of a list's section title; none for other keys.
-const char* sectionTitleKey(const std::string& key) {
-  if (key == DataProvider::kMe) return "my_profile";
-  if (key == DataProvider::kFavorites) return "favorite";
-  if (key == DataProvider::kFriends) return "friend";
-  return nullptr;
-}
 
 }  // namespace
 
@@ -82,7 +67,7 @@ std::shared_ptr<uikit::UITableViewCell> FriendPickerViewController::cellForRowAt
 
 double FriendPickerViewController::heightForRowAt(uikit::UITableView& /*tableView*/,
                                                   const uikit::IndexPath& /*indexPath*/) {
-  return isPopupPicker_ ? kPopupRowHeight : kRowHeight;
+  return pickerRowHeight(isPopupPicker_);
 }
 
 // ---- Section headers and footers ----
@@ -118,15 +103,11 @@ std::shared_ptr<uikit::UIView> FriendPickerViewController::viewForHeaderInSectio
 double FriendPickerViewController::heightForHeaderInSection(uikit::UITableView& /*tableView*/,
                                                             std::int64_t section) {
   if (isChatMemberSelectionType_) return 0;
-  const double base = isPopupPicker_ ? kPopupHeaderHeight : kHeaderHeight;
   if (isFiltering()) {
     const bool found = dataProvider_->filteredFriends && !dataProvider_->filteredFriends->empty();
-    return found ? base : 0;
+    return found ? friendSectionHeaderHeight(isPopupPicker_, false) : 0;
   }
-  if (section == 0 && shouldShowLineView()) {
-    return base + (isPopupPicker_ ? kPopupHeaderLineHeight : kHeaderLineHeight);
-  }
-  return base;
+  return friendSectionHeaderHeight(isPopupPicker_, section == 0 && shouldShowLineView());
 }
 
 std::shared_ptr<uikit::UIView> FriendPickerViewController::viewForFooterInSection(
@@ -144,7 +125,7 @@ double FriendPickerViewController::heightForFooterInSection(uikit::UITableView& 
   // A separator stands between consecutive sections, never under the last.
   if (isChatMemberSelectionType_ || !dataProvider_->sections || isFiltering()) return 0;
   if (section >= dataProvider_->sectionCount() - 1) return 0;
-  return isPopupPicker_ ? kPopupFooterHeight : kFooterHeight;
+  return pickerSectionFooterHeight(isPopupPicker_);
 }
 
 // ---- Row taps ----

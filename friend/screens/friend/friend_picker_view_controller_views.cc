@@ -2,10 +2,8 @@
 #include <memory>
 
 #include "friend/api/sdk_resource.h"
-#include "friend/screens/friend/friend_picker_cell.h"
-#include "friend/screens/friend/friend_picker_selected_cell.h"
+#include "friend/screens/friend/friend_list_parts.h"
 #include "friend/screens/friend/friend_picker_view_controller.h"
-#include "friend/screens/friend/friend_popup_picker_selected_cell.h"
 #include "friend/screens/friend/select_all_button_view.h"
 #include "friend/ui/picker_screen_parts.h"
 #include "friend/ui/picker_variant.h"
@@ -32,7 +30,10 @@ void FriendPickerViewController::loadView() {
   });
   backgroundView_->addSubview(naviView_);
 
-  buildSelectedFriendCollectionView(card);
+  selectedFriendCollectionView_ = makePickedFriendStrip(isPopupPicker_);
+  selectedFriendCollectionView_->setDataSource(self());
+  selectedFriendCollectionView_->setDelegate(self());
+  backgroundView_->addSubview(selectedFriendCollectionView_);
   buildSearchBar(card);
 
   lineView_ = LineView::create(uikit::CGRect(), isPopupPicker_);
@@ -52,26 +53,9 @@ void FriendPickerViewController::loadView() {
   if (isPopupPicker_) roundBottomCorners(*noFriendView_);
   backgroundView_->addSubview(noFriendView_);
 
-  tableIndexView_ = TableIndexView::create();
+  tableIndexView_ = makePickerTableIndexView();
   tableIndexView_->setDelegate(self());
-  tableIndexView_->setShouldSupportDarkMode(true);
-  tableIndexView_->setShouldSupportLandscape(true);
   backgroundView_->addSubview(tableIndexView_);
-}
-
-void FriendPickerViewController::buildSelectedFriendCollectionView(
-    const std::optional<uikit::UIColor>& cardColor) {
-  auto layout = uikit::UICollectionViewFlowLayout::create();
-  layout->setScrollDirection(uikit::UICollectionViewScrollDirection::horizontal);
-  selectedFriendCollectionView_ = uikit::UICollectionView::create(uikit::CGRect(), layout);
-  selectedFriendCollectionView_->setBackgroundColor(cardColor);
-  selectedFriendCollectionView_->setDataSource(self());
-  selectedFriendCollectionView_->setDelegate(self());
-  selectedFriendCollectionView_->setShowsHorizontalScrollIndicator(true);
-  selectedFriendCollectionView_->register_<FriendPickerSelectedCell>(kSelectedFriendCellIdentifier);
-  selectedFriendCollectionView_->register_<FriendPopupPickerSelectedCell>(
-      kPopupSelectedFriendCellIdentifier);
-  backgroundView_->addSubview(selectedFriendCollectionView_);
 }
 
 void FriendPickerViewController::buildSearchBar(const std::optional<uikit::UIColor>& cardColor) {
@@ -96,13 +80,7 @@ void FriendPickerViewController::buildTableView() {
   tableView_ = makePickerTableView(isPopupPicker_);
   tableView_->setDelegate(self());
   tableView_->setDataSource(self());
-  for (const char* identifier : {kFriendCellIdentifier, kPopupFriendCellIdentifier}) {
-    tableView_->register_(
-        [](const std::string& reuseIdentifier) -> std::shared_ptr<uikit::UITableViewCell> {
-          return FriendPickerCell::create(uikit::UITableViewCellStyle::default_, reuseIdentifier);
-        },
-        identifier);
-  }
+  registerFriendRows(*tableView_);
   backgroundView_->addSubview(tableView_);
 }
 
