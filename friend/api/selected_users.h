@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "friend/api/selected_user.h"
@@ -19,6 +20,11 @@ struct SelectedUsers {
   std::int64_t totalCount = 0;  // the number of users picked on the screen
   std::optional<std::vector<SelectedUser>> users;
 };
+
+// What the log shows of a result: the count and each user's id and uuid
+// (names and pictures stay out of the log), "nil" for none:
+//   SelectedUsers(totalCount: 2, users: [(id: 1001, uuid: pk-01), ...])
+std::string description(const std::optional<SelectedUsers>& users);
 
 }  // namespace quoba::dudaruv
 

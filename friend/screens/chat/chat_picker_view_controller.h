@@ -220,10 +220,10 @@ class ChatPickerViewController : public uikit::UIViewController,
   // look, search, disable rules, profiles and counts; no index, no own
   // profile, no favourites.
   std::shared_ptr<PickerFriendRequestParams> memberRequestParams() const;
-  // Loads the room's members into a new provider; then the member screen,
-  // or the outcome of a failed load.
+  // Loads the room's members and shows them in the member screen
+  // (chat_member_picker.h); its outcome, or that of a failed load, ends
+  // this screen.
   void requestMembers(std::int64_t chatId);
-  void presentMemberPicker(const std::shared_ptr<DataProvider>& memberProvider);
   // Dismisses this screen with whatever it presents and then calls
   // `report` with the completion; only the first call does anything.
   void finish(std::function<void(const ChatPickerCompletion&)> report);

@@ -1,6 +1,5 @@
 // FriendPickerViewController: OK, close and select-all, the alert, and the
 // one outcome.
-#include <sstream>
 #include <utility>
 
 #include "friend/api/localized_format.h"
@@ -19,33 +18,6 @@ namespace {
 
 // The alert's one button; a fixed text, not a strings-table key.
 constexpr char kAlertButtonTitle[] = "OK";
-
-// What the log shows of a result: the count and each user's id and uuid
-// (names and pictures stay out of the log).
-std::string describeSelectedUsers(const std::optional<SelectedUsers>& users) {
-  if (!users) return "nil";
-  std::ostringstream out;
-  out << "SelectedUsers(totalCount: " << users->totalCount << ", users: ";
-  if (!users->users) {
-    out << "nil";
-  } else {
-    out << '[';
-    for (std::size_t i = 0; i < users->users->size(); ++i) {
-      const SelectedUser& user = (*users->users)[i];
-      if (i > 0) out << ", ";
-      out << "(id: ";
-      if (user.id) {
-        out << *user.id;
-      } else {
-        out << "nil";
-      }
-      out << ", uuid: " << user.uuid << ')';
-    }
-    out << ']';
-  }
-  out << ')';
-  return out.str();
-}
 
 }  // namespace
 
@@ -108,12 +80,12 @@ void FriendPickerViewController::okButtonAction(uikit::UIControl* /*sender*/) {
           SdkLog::e("pickerUsersScopesForDudaruv error: " + message);
           return;
         }
-        const std::string description = describeSelectedUsers(users);
+        const std::string logged = description(users);
         // The member list closes at once, so that the chat screen's own
         // dismissal follows without a pause.
         const bool animated = !screen->isChatMemberSelectionType_;
         screen->finish(std::move(users), nullptr, animated,
-                       [description] { SdkLog::i(" SelectedUsers: " + description + "\n\n"); });
+                       [logged] { SdkLog::i(" SelectedUsers: " + logged + "\n\n"); });
       });
 }
 
