@@ -15,7 +15,8 @@
 // last. PlatformServerTest is WithPlatformServer<::testing::Test>.
 //
 // A test replaces a route's reply with answer() or server_.route(), and
-// reads what the server received with onlyRequest() or server_.received().
+// reads what the server received with onlyRequest() or server_.received();
+// installLogin() stands in for the platform's login.
 // Main thread only. For test binaries only (uses GoogleTest).
 #ifndef TESTING_PLATFORM_SERVER_TEST_SUPPORT_H_
 #define TESTING_PLATFORM_SERVER_TEST_SUPPORT_H_
@@ -68,6 +69,21 @@ class WithPlatformServer : public Base {
     return received.size() == 1 ? std::move(received.front()) : ReceivedRequest{};
   }
 
+  // Installs a login session standing in for the platform's login (which
+  // asks the user): it records what it is asked in logins_ and answers with
+  // `error`, or with the fixture user's token.
+  void installLogin(Error error) {
+    AuthController::shared().setAuthenticationSession(
+        [this, error](const AccountParameters& parameters, TokenCompletion done) {
+          logins_.push_back(parameters);
+          if (error) {
+            done(std::nullopt, error);
+          } else {
+            done(OAuthToken{.accessToken = credentials_.accessToken}, nullptr);
+          }
+        });
+  }
+
   // Answers every later request to (method, path) with `reply`.
   void answer(const std::string& method, const std::string& path, ServerReply reply) {
     server_.route(method, path, [reply](const ReceivedRequest&) { return reply; });
@@ -75,6 +91,8 @@ class WithPlatformServer : public Base {
 
   FakeCredentials credentials_;
   FakePlatformServer server_;
+  // What the login installed by installLogin() was asked, in order.
+  std::vector<AccountParameters> logins_;
 
  private:
   std::vector<std::string> languages_;

@@ -86,10 +86,6 @@
 #include "friend/api/picker_users.h"
 #include "platform/sdk/common/sdk_error.h"
 
-namespace uikit {
-class UIViewController;
-}
-
 namespace quoba::dudaruv {
 
 using PickerUsersCompletion = std::function<void(std::optional<PickerUsers>, Error)>;
@@ -157,13 +153,6 @@ class PickerApi {
   // object, then the screen, its presentation and the dump.
   void openChatPicker(std::shared_ptr<PickerChatRequestParams> params,
                       ChatPickerCompletion completion, bool isPopupPicker) const;
-  // Presents a loaded picker, animated, on the top-most view controller on
-  // the main queue (full screen; over full screen with a cross-dissolve for
-  // a popup), and logs "picker present complete" when it is shown. Without
-  // a view controller to present on, or when it refuses, `notPresented`
-  // gets the client error Unknown instead.
-  static void presentPicker(std::shared_ptr<uikit::UIViewController> picker, bool isPopupPicker,
-                            std::function<void(Error)> notPresented);
 
   const std::int64_t minPickableCount_ = 1;
   const std::int64_t maxPickableCount_ = 100;

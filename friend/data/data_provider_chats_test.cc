@@ -135,20 +135,6 @@ class TabLoadTest : public ProviderServerTest {
   std::shared_ptr<DataProvider> tabProvider() {
     return DataProvider::create(PickerTabRequestParams::create({}, nullptr, nullptr));
   }
-  // Installs a login session that records its parameters and answers with
-  // `error` (or a token).
-  void installLogin(Error error) {
-    AuthController::shared().setAuthenticationSession(
-        [this, error](const AccountParameters& parameters, TokenCompletion done) {
-          logins_.push_back(parameters);
-          if (error) {
-            done(std::nullopt, error);
-          } else {
-            done(OAuthToken{.accessToken = credentials_.accessToken}, nullptr);
-          }
-        });
-  }
-  std::vector<AccountParameters> logins_;
 };
 
 TEST_F(TabLoadTest, ConsentedLoadsFriendsThenChats) {

@@ -16,14 +16,52 @@ namespace quoba::dudaruv {
 
 namespace {
 
-// The load callback of an entry point: `next` runs with the load's error
-// (none after a successful load). Takes any load's completion shape, whose
-// last argument is the error.
-template <class Next>
-auto whenLoaded(Next next) {
-  return [next = std::move(next)](const auto&... results) {
+// A failure for the app's completion: no result, `error`. An empty
+// completion drops it.
+void reportFailure(const FriendPickerCompletion& completion, Error error) {
+  if (completion) completion(std::nullopt, std::move(error));
+}
+void reportFailure(const ChatPickerCompletion& completion, Error error) {
+  if (completion) completion(std::nullopt, std::nullopt, std::move(error));
+}
+
+// Presents a loaded picker, animated, on the top-most view controller on
+// the main queue (full screen; over full screen with a cross-dissolve for
+// a popup), and logs "picker present complete" when it is shown. Without a
+// view controller to present on, or when it refuses, `notPresented` gets
+// the client error Unknown instead; a null picker counts as not presented.
+void presentPicker(std::shared_ptr<uikit::UIViewController> picker, bool isPopupPicker,
+                   std::function<void(Error)> notPresented) {
+  if (picker) {
+    picker->setModalPresentationStyle(isPopupPicker
+                                          ? uikit::UIModalPresentationStyle::overFullScreen
+                                          : uikit::UIModalPresentationStyle::fullScreen);
+    if (isPopupPicker) {
+      picker->setModalTransitionStyle(uikit::UIModalTransitionStyle::crossDissolve);
+    }
+  }
+  presentOnTopMostViewController(std::move(picker), std::move(notPresented));
+}
+
+// The load callback of an entry point, the same road for every picker:
+// the load's error goes to the app's completion unchanged; otherwise the
+// screen that `makeScreen` gives is presented (the app hears when it cannot
+// be) and then `dump` writes the parameters. `makeScreen` gets the app's
+// completion, which the screen reports to. Takes any load's completion
+// shape, whose last argument is the error. The callback holds what the
+// three hold (the provider, the app's completion and its parameters).
+template <class Completion, class MakeScreen, class Dump>
+auto whenLoaded(Completion completion, bool isPopupPicker, MakeScreen makeScreen, Dump dump) {
+  return [completion = std::move(completion), isPopupPicker, makeScreen = std::move(makeScreen),
+          dump = std::move(dump)](const auto&... results) {
     const auto& error = std::get<sizeof...(results) - 1>(std::tie(results...));
-    next(error);
+    if (error) {
+      reportFailure(completion, error);
+      return;
+    }
+    presentPicker(makeScreen(completion), isPopupPicker,
+                  [completion](Error notPresented) { reportFailure(completion, notPresented); });
+    dump();
   };
 }
 
@@ -62,22 +100,16 @@ void PickerApi::openFriendPicker(std::shared_ptr<PickerFriendRequestParams> para
   if (!checkFriendParameterCorrect(params, completion)) return;
   std::shared_ptr<DataProvider> provider = DataProvider::create(params);
   DataProvider& loading = *provider;
-  // The pending request holds this callback and with it the provider.
-  loading.requestPickerFriends(
-      whenLoaded([provider = std::move(provider), params, completion = std::move(completion),
-                  isPopupPicker, isSinglePicker](const Error& error) {
-        if (error) {
-          if (completion) completion(std::nullopt, error);
-          return;
-        }
-        auto screen = FriendPickerViewController::create(
+  // The pending request holds the load callback and with it the provider.
+  loading.requestPickerFriends(whenLoaded(
+      std::move(completion), isPopupPicker,
+      [provider = std::move(provider), isPopupPicker,
+       isSinglePicker](const FriendPickerCompletion& reportTo) {
+        return FriendPickerViewController::create(
             provider, isPopupPicker ? std::optional(true) : std::nullopt,
-            isSinglePicker ? std::optional(true) : std::nullopt, std::nullopt, completion);
-        presentPicker(std::move(screen), isPopupPicker, [completion](Error notPresented) {
-          if (completion) completion(std::nullopt, std::move(notPresented));
-        });
-        showParams(params);
-      }));
+            isSinglePicker ? std::optional(true) : std::nullopt, std::nullopt, reportTo);
+      },
+      [params] { showParams(params); }));
 }
 
 void PickerApi::selectChat(std::shared_ptr<PickerChatRequestParams> params,
@@ -97,34 +129,13 @@ void PickerApi::openChatPicker(std::shared_ptr<PickerChatRequestParams> params,
   // The chat picker works on the app's own object.
   std::shared_ptr<DataProvider> provider = DataProvider::create(params);
   DataProvider& loading = *provider;
-  // The pending request holds this callback and with it the provider.
-  loading.requestPickerChats(
-      whenLoaded([provider = std::move(provider), params, completion = std::move(completion),
-                  isPopupPicker](const Error& error) {
-        if (error) {
-          if (completion) completion(std::nullopt, std::nullopt, error);
-          return;
-        }
-        auto screen = ChatPickerViewController::create(provider, isPopupPicker, completion);
-        presentPicker(std::move(screen), isPopupPicker, [completion](Error notPresented) {
-          if (completion) completion(std::nullopt, std::nullopt, std::move(notPresented));
-        });
-        showChatParams(params);
-      }));
-}
-
-void PickerApi::presentPicker(std::shared_ptr<uikit::UIViewController> picker, bool isPopupPicker,
-                              std::function<void(Error)> notPresented) {
-  // A null picker is reported as not presented.
-  if (picker) {
-    picker->setModalPresentationStyle(isPopupPicker
-                                          ? uikit::UIModalPresentationStyle::overFullScreen
-                                          : uikit::UIModalPresentationStyle::fullScreen);
-    if (isPopupPicker) {
-      picker->setModalTransitionStyle(uikit::UIModalTransitionStyle::crossDissolve);
-    }
-  }
-  presentOnTopMostViewController(std::move(picker), std::move(notPresented));
+  // The pending request holds the load callback and with it the provider.
+  loading.requestPickerChats(whenLoaded(
+      std::move(completion), isPopupPicker,
+      [provider = std::move(provider), isPopupPicker](const ChatPickerCompletion& reportTo) {
+        return ChatPickerViewController::create(provider, isPopupPicker, reportTo);
+      },
+      [params] { showChatParams(params); }));
 }
 
 }  // namespace quoba::dudaruv

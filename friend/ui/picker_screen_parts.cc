@@ -140,10 +140,7 @@ std::shared_ptr<SearchTextField> makePickerSearchField(bool isPopupPicker,
                                                        const char* placeholderKey) {
   auto field = SearchTextField::create();
   field->setBackgroundColor(SdkResource::UIColor("pelto_gray050a"));
-  field->setAttributedPlaceholder(uikit::NSAttributedString{
-      .string = SdkResource::LocalizedString(placeholderKey).value_or(""),
-      .foregroundColor = SdkResource::UIColor("pelto_gray400s").value_or(uikit::UIColor::gray()),
-  });
+  setPickerSearchPlaceholder(*field, placeholderKey);
   // The built-in clear button, where the field has one, takes the kit's
   // icon and tint; otherwise it keeps its own look.
   if (auto clear = std::dynamic_pointer_cast<uikit::UIButton>(
@@ -167,6 +164,13 @@ std::shared_ptr<SearchTextField> makePickerSearchField(bool isPopupPicker,
   field->setContentVerticalAlignment(uikit::UIControlContentVerticalAlignment::center);
   field->setTintColor(SdkResource::UIColor("pelto_yellow550s"));
   return field;
+}
+
+void setPickerSearchPlaceholder(uikit::UITextField& field, const char* placeholderKey) {
+  field.setAttributedPlaceholder(uikit::NSAttributedString{
+      .string = SdkResource::LocalizedString(placeholderKey).value_or(""),
+      .foregroundColor = SdkResource::UIColor("pelto_gray400s").value_or(uikit::UIColor::gray()),
+  });
 }
 
 std::shared_ptr<uikit::UITableView> makePickerTableView(bool isPopupPicker) {

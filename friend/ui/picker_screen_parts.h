@@ -83,6 +83,10 @@ void roundBottomCorners(uikit::UIView& view);
 std::shared_ptr<SearchTextField> makePickerSearchField(bool isPopupPicker,
                                                        const char* placeholderKey);
 
+// Shows the text of `placeholderKey` as the field's placeholder, in the
+// pickers' placeholder grey.
+void setPickerSearchPlaceholder(uikit::UITextField& field, const char* placeholderKey);
+
 // The list of a picker: grouped, in the card colour, without separators,
 // with the section header and footer of both variants registered; in a
 // popup its bottom corners are rounded and it keeps 8 below its last row.

@@ -1,11 +1,15 @@
 #include "friend/screens/friend/friend_list_parts.h"
 
+#include "friend/api/localized_format.h"
+#include "friend/api/picker_defaults.h"
+#include "friend/api/sdk_resource.h"
 #include "friend/data/data_provider.h"
 #include "friend/screens/friend/friend_picker_cell.h"
 #include "friend/screens/friend/friend_picker_selected_cell.h"
 #include "friend/screens/friend/friend_popup_picker_selected_cell.h"
 #include "friend/ui/picker_variant.h"
 #include "friend/ui/section_header_view.h"
+#include "platform/sdk/common/sdk_log.h"
 #include "platform/uikit/collection_view_flow_layout.h"
 
 namespace quoba::dudaruv {
@@ -42,6 +46,25 @@ double friendSectionHeaderHeight(bool isPopupPicker, bool withLine) {
   if (!withLine) return base;
   return base +
          (isPopupPicker ? SectionHeaderView::kPopupLineHeight : SectionHeaderView::kLineHeight);
+}
+
+std::string pickCountMessage(const char* key, std::int64_t count) {
+  return formatLocalized(SdkResource::LocalizedString(key).value_or(""), count);
+}
+
+std::optional<std::string> pickCountAlert(std::int64_t picked, std::optional<std::int64_t> maximum,
+                                          std::optional<std::int64_t> minimum) {
+  const std::int64_t most = maximum.value_or(kDefaultMaxPickableCount);
+  if (picked > most) return pickCountMessage("max_pickable_count_message", most);
+  const std::int64_t least = minimum.value_or(kDefaultMinPickableCount);
+  if (picked < least) return pickCountMessage("min_pickable_count_message", least);
+  return std::nullopt;
+}
+
+std::string consentCheckFailureMessage() {
+  std::string message = SdkResource::LocalizedString("user_scope_error_message").value_or("");
+  SdkLog::e("pickerUsersScopesForDudaruv error: " + message);
+  return message;
 }
 
 const char* sectionTitleKey(const std::string& sectionKey) {

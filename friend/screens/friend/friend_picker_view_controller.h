@@ -325,8 +325,6 @@ class FriendPickerViewController : public uikit::UIViewController,
 
   // A one-button alert, presented on a later turn of the main queue.
   void showAlert(std::optional<std::string> title, std::optional<std::string> message);
-  // A strings-table text with its count placeholder filled.
-  static std::string countMessage(const char* key, std::int64_t count);
 
   // Ends the screen once: dismisses it and, when the dismissal has
   // finished, runs `log` and reports `users` or `error`. False (nothing

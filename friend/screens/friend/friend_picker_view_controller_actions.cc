@@ -2,9 +2,7 @@
 // one outcome.
 #include <utility>
 
-#include "friend/api/localized_format.h"
-#include "friend/api/picker_defaults.h"
-#include "friend/api/sdk_resource.h"
+#include "friend/screens/friend/friend_list_parts.h"
 #include "friend/screens/friend/friend_picker_view_controller.h"
 #include "friend/screens/friend/select_all_button_view.h"
 #include "platform/foundation/main_queue.h"
@@ -52,14 +50,9 @@ void FriendPickerViewController::okButtonAction(uikit::UIControl* /*sender*/) {
   // While the consent check runs, OK has been answered already.
   if (ended_ || checkingScopes_) return;
   const auto picked = static_cast<std::int64_t>(dataProvider_->selectedCount());
-  const std::int64_t maximum = properties_->maxPickableCount().value_or(kDefaultMaxPickableCount);
-  const std::int64_t minimum = properties_->minPickableCount().value_or(kDefaultMinPickableCount);
-  if (maximum < picked) {
-    showAlert(std::nullopt, countMessage("max_pickable_count_message", maximum));
-    return;
-  }
-  if (picked < minimum) {
-    showAlert(std::nullopt, countMessage("min_pickable_count_message", minimum));
+  if (const auto alert = pickCountAlert(picked, properties_->maxPickableCount(),
+                                        properties_->minPickableCount())) {
+    showAlert(std::nullopt, *alert);
     return;
   }
   SdkLog::i(std::string("displayAllProfile: ") +
@@ -74,10 +67,7 @@ void FriendPickerViewController::okButtonAction(uikit::UIControl* /*sender*/) {
         if (!screen || screen->ended_) return;
         screen->checkingScopes_ = false;
         if (error) {
-          const std::string message =
-              SdkResource::LocalizedString("user_scope_error_message").value_or("");
-          screen->showAlert(std::nullopt, message);
-          SdkLog::e("pickerUsersScopesForDudaruv error: " + message);
+          screen->showAlert(std::nullopt, consentCheckFailureMessage());
           return;
         }
         const std::string logged = description(users);
@@ -119,11 +109,6 @@ void FriendPickerViewController::showAlert(std::optional<std::string> title,
         alert->addAction(uikit::UIAlertAction{.title = kAlertButtonTitle});
         screen->present(alert, /*animated=*/false);
       });
-}
-
-std::string FriendPickerViewController::countMessage(const char* key, std::int64_t count) {
-  // The strings table is data: only its number placeholder is filled.
-  return formatLocalized(SdkResource::LocalizedString(key).value_or(""), count);
 }
 
 }  // namespace quoba::dudaruv

@@ -151,7 +151,7 @@ void FriendPickerViewController::toggleRow(const PickerUserViewModel& user) {
   } else {
     const std::int64_t maximum = properties_->maxPickableCount().value_or(kDefaultMaxPickableCount);
     if (static_cast<std::int64_t>(dataProvider_->selectedCount()) >= maximum) {
-      showAlert(std::nullopt, countMessage("max_pickable_count_message", maximum));
+      showAlert(std::nullopt, pickCountMessage("max_pickable_count_message", maximum));
       return;
     }
     dataProvider_->selectFriend(user.uuid);
