@@ -13,21 +13,27 @@
 //   selectChat()          one chat room (or, in chat-member mode, members of
 //                         one), full screen
 //   selectChatPopup()     the same, as a card
+//   select()              friends and chats on two tabs, full screen
+//   selectPopup()         the same, as a card
 // The single-friend calls first set the app's object to single selection
 // (setSingle(): no strip, both counts 1), which stays so afterwards. Then
 // the parameters are checked: a rejection reaches the completion later on
 // the main queue as the client error BadParameter with the reason as its
 // message, and nothing is loaded or shown. Otherwise the picker loads the
 // user's friends on a private copy of the parameters (the chat picker: the
-// user's chats, on the app's own object); a failed load reaches the
-// completion with its error. A loaded picker is presented, animated, on
+// user's chats, on the app's own object; the tab picker: first the user's
+// consent to the friends and chats, asking the platform's login for a
+// missing one, then both lists, on the app's own object); a failed load or
+// a refused login reaches the completion with its error. A loaded picker is presented, animated, on
 // the top-most view controller on the main queue (the popup over the full
 // screen with a cross-dissolve), and the parameters are dumped to the log.
 // When there is no view controller to present on, or it refuses the
 // presentation, the completion gets the client error Unknown. From then on
 // the screen reports the picks (the chat pickers: the picked chat, or the
-// members picked in chat-member mode), or the client error Cancelled "User
-// cancelled.", after it has been dismissed. A null parameter object counts
+// members picked in chat-member mode; the tab pickers: the users picked on
+// the friend tab or what the chat tab gives as the chat pickers do), or
+// the client error Cancelled "User cancelled.", after it has been
+// dismissed. A null parameter object counts
 // as one with every default; a null completion is allowed.
 //
 // Each call sends exactly one GET on the main API host (Urls::compose) with
@@ -81,6 +87,7 @@
 #include "friend/api/picker_friend_order.h"
 #include "friend/api/picker_friend_request_params.h"
 #include "friend/api/picker_service_type_filter.h"
+#include "friend/api/picker_tab_request_params.h"
 #include "friend/api/picker_user_scope.h"
 #include "friend/api/picker_user_scope_group.h"
 #include "friend/api/picker_users.h"
@@ -121,6 +128,10 @@ class PickerApi {
                   ChatPickerCompletion completion) const;
   void selectChatPopup(std::shared_ptr<PickerChatRequestParams> params,
                        ChatPickerCompletion completion) const;
+  void select(std::shared_ptr<PickerTabRequestParams> params,
+              ChatPickerCompletion completion) const;
+  void selectPopup(std::shared_ptr<PickerTabRequestParams> params,
+                   ChatPickerCompletion completion) const;
 
   void pickerFriendsForDudaruv(std::optional<PickerFriendOrder> friendOrder,
                                std::optional<PickerServiceTypeFilter> serviceTypeFilter,
@@ -153,6 +164,11 @@ class PickerApi {
   // object, then the screen, its presentation and the dump.
   void openChatPicker(std::shared_ptr<PickerChatRequestParams> params,
                       ChatPickerCompletion completion, bool isPopupPicker) const;
+  // The tab entry points' road: the check, the consent lookup and both
+  // loads on the app's own object, then the screen, its presentation and
+  // the dump.
+  void openTabPicker(std::shared_ptr<PickerTabRequestParams> params,
+                     ChatPickerCompletion completion, bool isPopupPicker) const;
 
   const std::int64_t minPickableCount_ = 1;
   const std::int64_t maxPickableCount_ = 100;

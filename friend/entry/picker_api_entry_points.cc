@@ -9,6 +9,7 @@
 #include "friend/entry/picker_parameter_dump.h"
 #include "friend/screens/chat/chat_picker_view_controller.h"
 #include "friend/screens/friend/friend_picker_view_controller.h"
+#include "friend/screens/tab/tab_picker_view_controller.h"
 #include "friend/ui/picker_presentation.h"
 #include "platform/uikit/view_controller.h"
 
@@ -136,6 +137,34 @@ void PickerApi::openChatPicker(std::shared_ptr<PickerChatRequestParams> params,
         return ChatPickerViewController::create(provider, isPopupPicker, reportTo);
       },
       [params] { showChatParams(params); }));
+}
+
+void PickerApi::select(std::shared_ptr<PickerTabRequestParams> params,
+                       ChatPickerCompletion completion) const {
+  openTabPicker(std::move(params), std::move(completion), /*isPopupPicker=*/false);
+}
+
+void PickerApi::selectPopup(std::shared_ptr<PickerTabRequestParams> params,
+                            ChatPickerCompletion completion) const {
+  openTabPicker(std::move(params), std::move(completion), /*isPopupPicker=*/true);
+}
+
+void PickerApi::openTabPicker(std::shared_ptr<PickerTabRequestParams> params,
+                              ChatPickerCompletion completion, bool isPopupPicker) const {
+  if (!params) params = PickerTabRequestParams::create({}, {}, {});
+  if (!checkTabParameterCorrect(params, completion)) return;
+  // The tab picker works on the app's own object.
+  std::shared_ptr<DataProvider> provider = DataProvider::create(params);
+  DataProvider& loading = *provider;
+  // The consent lookup and the pending requests hold the load callback and
+  // with it the provider.
+  loading.requestPickerTab(whenLoaded(
+      std::move(completion), isPopupPicker,
+      [provider = std::move(provider), isPopupPicker](const ChatPickerCompletion& reportTo) {
+        return TabPickerViewController::create(provider, isPopupPicker, std::nullopt, std::nullopt,
+                                               reportTo);
+      },
+      [params] { showTabParams(params); }));
 }
 
 }  // namespace quoba::dudaruv
