@@ -10,8 +10,9 @@
 // the picker's views into PNG files (demo_pictures.h), among them profile
 // badges and friend picker rows whose pictures it loads from that server
 // (demo_profile_pictures.h, row_pictures.h), friend picker states beyond
-// the session's (picker_pictures.h), and the chat picker on that server's
-// chats (chat_picker_pictures.h).
+// the session's (picker_pictures.h), the chat picker on that server's
+// chats (chat_picker_pictures.h) and tab picker states beyond the
+// session's (tab_picker_pictures.h).
 //
 //   dudaruv-demo [--output-dir DIR] [--pictures-dir DIR]
 //
@@ -41,6 +42,7 @@
 #include "demo/picker_pictures.h"
 #include "demo/picture_index.h"
 #include "demo/row_pictures.h"
+#include "demo/tab_picker_pictures.h"
 #include "platform/foundation/bundle.h"
 #include "platform/foundation/json.h"
 #include "platform/foundation/main_queue.h"
@@ -202,16 +204,20 @@ int main(int argc, char** argv) {
       session ? dudaruv_demo::writePictureIndex(where->pictures.string(), *session) : "";
   std::vector<std::string> pickerPictures;
   const bool pickersDrawn = dudaruv_demo::writePickerPictures(output.string(), pickerPictures);
+  std::vector<std::string> tabPickerPictures;
+  const bool tabPickerDrawn =
+      dudaruv_demo::writeTabPickerPictures(output.string(), server, credentials, tabPickerPictures);
   server.stop();
 
   const auto pictures = dudaruv_demo::writeDemoPictures(output.string());
-  if (!pictures || !profilePictures || !rowsDrawn || !pickersDrawn || index.empty()) {
+  if (!pictures || !profilePictures || !rowsDrawn || !pickersDrawn || !tabPickerDrawn ||
+      index.empty()) {
     std::cerr << "demo: could not draw the pictures\n";
     return 1;
   }
   std::cout << "wrote " << index << " with the session's pictures\n";
   for (const auto* list : std::initializer_list<const std::vector<std::string>*>{
-           &*pictures, &*profilePictures, &rowPictures, &pickerPictures}) {
+           &*pictures, &*profilePictures, &rowPictures, &pickerPictures, &tabPickerPictures}) {
     for (const std::string& path : *list) std::cout << "wrote " << path << "\n";
   }
   return status;

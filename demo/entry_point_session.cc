@@ -12,8 +12,11 @@
 #include "demo/picker_stage.h"
 #include "friend/api/picker_api.h"
 #include "friend/api/picker_friend_request_params.h"
+#include "friend/api/picker_tab_request_params.h"
+#include "friend/api/selected_chat.h"
 #include "friend/api/selected_users.h"
 #include "friend/api/view_appearance.h"
+#include "friend/screens/tab/tab_picker_view_controller.h"
 #include "platform/sdk/common/sdk_error.h"
 
 namespace dudaruv_demo {
@@ -23,8 +26,11 @@ using foundation::Json;
 using quoba::Error;
 using quoba::dudaruv::PickerApi;
 using quoba::dudaruv::PickerFriendRequestParams;
+using quoba::dudaruv::PickerTabRequestParams;
+using quoba::dudaruv::SelectedChat;
 using quoba::dudaruv::SelectedUser;
 using quoba::dudaruv::SelectedUsers;
+using quoba::dudaruv::TabPickerViewController;
 using quoba::dudaruv::ViewAppearance;
 
 // What the app's completion received, as printed.
@@ -58,17 +64,26 @@ Json usersJson(const SelectedUsers& picked) {
   return {{"totalCount", picked.totalCount}, {"users", std::move(users)}};
 }
 
-// The friend pickers' completion: writes what it receives into `outcome`.
-quoba::dudaruv::FriendPickerCompletion friendCompletion(Outcome& outcome) {
-  return [&outcome](std::optional<SelectedUsers> users, Error error) {
-    outcome.received = true;
-    if (error) {
-      outcome.json = {{"outcome", "error"}, {"error", errorJson(*error)}};
-      return;
-    }
-    outcome.json = {{"outcome", "picked"}};
-    if (users) outcome.json["users"] = usersJson(*users);
-  };
+Json chatJson(const SelectedChat& chat) {
+  Json json = {{"id", chat.id}};
+  if (chat.memberCount) json["memberCount"] = *chat.memberCount;
+  if (chat.titleSource) json["titleSource"] = *chat.titleSource;
+  if (chat.imageUrl) json["imageUrl"] = chat.imageUrl->absoluteString();
+  if (chat.type) json["type"] = quoba::dudaruv::rawValue(*chat.type);
+  return json;
+}
+
+// Writes what a completion received into `outcome`.
+void record(Outcome& outcome, const std::optional<SelectedUsers>& users,
+            const std::optional<SelectedChat>& chat, const Error& error) {
+  outcome.received = true;
+  if (error) {
+    outcome.json = {{"outcome", "error"}, {"error", errorJson(*error)}};
+    return;
+  }
+  outcome.json = {{"outcome", "picked"}};
+  if (users) outcome.json["users"] = usersJson(*users);
+  if (chat) outcome.json["chat"] = chatJson(*chat);
 }
 
 // One step of a script: what the user does, and the name of the picture
@@ -93,7 +108,21 @@ using FriendEntryPoint = void (PickerApi::*)(std::shared_ptr<PickerFriendRequest
 std::function<void(ViewAppearance, Outcome&)> openFriendPicker(FriendEntryPoint entry) {
   return [entry](ViewAppearance appearance, Outcome& outcome) {
     (PickerApi::shared().*entry)(PickerFriendRequestParams::create({.viewAppearance = appearance}),
-                                 friendCompletion(outcome));
+                                 [&outcome](std::optional<SelectedUsers> users, Error error) {
+                                   record(outcome, users, std::nullopt, error);
+                                 });
+  };
+}
+
+using TabEntryPoint = void (PickerApi::*)(std::shared_ptr<PickerTabRequestParams>,
+                                          quoba::dudaruv::ChatPickerCompletion) const;
+
+std::function<void(ViewAppearance, Outcome&)> openTabPicker(TabEntryPoint entry) {
+  return [entry](ViewAppearance appearance, Outcome& outcome) {
+    (PickerApi::shared().*entry)(
+        PickerTabRequestParams::create({.viewAppearance = appearance}, {}, {}),
+        [&outcome](std::optional<SelectedUsers> users, std::optional<SelectedChat> chat,
+                   Error error) { record(outcome, users, chat, error); });
   };
 }
 
@@ -122,6 +151,36 @@ const std::vector<Step>& pickOneFriend() {
   return script;
 }
 
+// The tab picker's chat tab (its tab bar's right button); the picks made on
+// the friend tab go.
+bool tapChatTab(PickerStage& stage) {
+  auto picker = std::dynamic_pointer_cast<TabPickerViewController>(stage.screen());
+  return picker && picker->tabButtonView()->rightButton()->simulateTap() && stage.settle();
+}
+
+// Friends on the first tab: initials "ㄱ" find 김민지; with the search
+// cleared, Alice from the favourites.
+const std::vector<Step>& pickTwoFriendsOnTheFriendTab() {
+  static const std::vector<Step> script = {
+      {"search", [](PickerStage& stage) { return stage.type("ㄱ"); }},
+      {"picked",
+       [](PickerStage& stage) {
+         return stage.tap("김민지") && stage.clearSearch() && stage.tap("Alice");
+       }},
+  };
+  return script;
+}
+
+// A chat on the second tab: "가족" finds the family chat, which is picked.
+const std::vector<Step>& pickAChatOnTheChatTab() {
+  static const std::vector<Step> script = {
+      {"chats", tapChatTab},
+      {"search", [](PickerStage& stage) { return stage.type("가족"); }},
+      {"picked", [](PickerStage& stage) { return stage.tap("가족 모임, 멤버 4명"); }},
+  };
+  return script;
+}
+
 const std::vector<ScriptedEntryPoint>& scriptedEntryPoints() {
   static const std::vector<ScriptedEntryPoint> entries = {
       {"selectFriends", false, openFriendPicker(&PickerApi::selectFriends), pickThreeFriends()},
@@ -129,6 +188,8 @@ const std::vector<ScriptedEntryPoint>& scriptedEntryPoints() {
        pickThreeFriends()},
       {"selectFriend", false, openFriendPicker(&PickerApi::selectFriend), pickOneFriend()},
       {"selectFriendPopup", true, openFriendPicker(&PickerApi::selectFriendPopup), pickOneFriend()},
+      {"select", false, openTabPicker(&PickerApi::select), pickTwoFriendsOnTheFriendTab()},
+      {"selectPopup", true, openTabPicker(&PickerApi::selectPopup), pickAChatOnTheChatTab()},
   };
   return entries;
 }
