@@ -1,7 +1,9 @@
 #include "platform/foundation/url.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <string_view>
 
 #include "platform/foundation/utf8.h"
 
@@ -30,25 +32,16 @@ std::string toLower(std::string_view text) {
   return out;
 }
 
-// Printable ASCII that RFC 3986 allows somewhere in a URL.
-bool isAllowedInUrl(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (byte <= 0x20 || byte >= 0x7F) return false;
-  switch (c) {
-    case '"':
-    case '<':
-    case '>':
-    case '\\':
-    case '^':
-    case '`':
-    case '{':
-    case '|':
-    case '}':
-      return false;
-    default:
-      return true;
-  }
-}
+// Printable ASCII that RFC 3986 allows somewhere in a URL, as a table: URL
+// parsing checks every byte of every picture address a friends reply holds.
+constexpr std::array<bool, 256> kAllowedInUrl = [] {
+  std::array<bool, 256> table{};
+  for (int byte = 0x21; byte < 0x7F; ++byte) table[byte] = true;
+  for (const char c : std::string_view("\"<>\\^`{|}")) table[static_cast<unsigned char>(c)] = false;
+  return table;
+}();
+
+bool isAllowedInUrl(char c) { return kAllowedInUrl[static_cast<unsigned char>(c)]; }
 
 bool isValidScheme(std::string_view scheme) {
   if (scheme.empty() || !isAsciiAlpha(scheme.front())) return false;
