@@ -11,6 +11,7 @@
 #include "demo/language_scope.h"
 #include "demo/picker_stage.h"
 #include "friend/api/picker_api.h"
+#include "friend/api/picker_chat_request_params.h"
 #include "friend/api/picker_friend_request_params.h"
 #include "friend/api/picker_tab_request_params.h"
 #include "friend/api/selected_chat.h"
@@ -25,6 +26,9 @@ namespace {
 using foundation::Json;
 using quoba::Error;
 using quoba::dudaruv::PickerApi;
+using quoba::dudaruv::PickerChatFilter;
+using quoba::dudaruv::PickerChatRequestParams;
+using quoba::dudaruv::PickerChatSelectionType;
 using quoba::dudaruv::PickerFriendRequestParams;
 using quoba::dudaruv::PickerTabRequestParams;
 using quoba::dudaruv::SelectedChat;
@@ -114,6 +118,22 @@ std::function<void(ViewAppearance, Outcome&)> openFriendPicker(FriendEntryPoint 
   };
 }
 
+using ChatEntryPoint = void (PickerApi::*)(std::shared_ptr<PickerChatRequestParams>,
+                                           quoba::dudaruv::ChatPickerCompletion) const;
+
+// The chat pickers list the user's group and open chats alike.
+std::function<void(ViewAppearance, Outcome&)> openChatPicker(ChatEntryPoint entry) {
+  return [entry](ViewAppearance appearance, Outcome& outcome) {
+    (PickerApi::shared().*entry)(
+        PickerChatRequestParams::create(
+            PickerChatSelectionType::chat,
+            {.chatFilters = std::vector{PickerChatFilter::regular, PickerChatFilter::open},
+             .viewAppearance = appearance}),
+        [&outcome](std::optional<SelectedUsers> users, std::optional<SelectedChat> chat,
+                   Error error) { record(outcome, users, chat, error); });
+  };
+}
+
 using TabEntryPoint = void (PickerApi::*)(std::shared_ptr<PickerTabRequestParams>,
                                           quoba::dudaruv::ChatPickerCompletion) const;
 
@@ -147,6 +167,15 @@ const std::vector<Step>& pickOneFriend() {
   static const std::vector<Step> script = {
       {"search", [](PickerStage& stage) { return stage.type("Ali"); }},
       {"picked", [](PickerStage& stage) { return stage.tap("Alice"); }},
+  };
+  return script;
+}
+
+// One chat: initials "ㄱㅈ" find the room 가족 모임, which is picked.
+const std::vector<Step>& pickOneChat() {
+  static const std::vector<Step> script = {
+      {"search", [](PickerStage& stage) { return stage.type("ㄱㅈ"); }},
+      {"picked", [](PickerStage& stage) { return stage.tap("가족 모임, 멤버 4명"); }},
   };
   return script;
 }
@@ -188,6 +217,8 @@ const std::vector<ScriptedEntryPoint>& scriptedEntryPoints() {
        pickThreeFriends()},
       {"selectFriend", false, openFriendPicker(&PickerApi::selectFriend), pickOneFriend()},
       {"selectFriendPopup", true, openFriendPicker(&PickerApi::selectFriendPopup), pickOneFriend()},
+      {"selectChat", false, openChatPicker(&PickerApi::selectChat), pickOneChat()},
+      {"selectChatPopup", true, openChatPicker(&PickerApi::selectChatPopup), pickOneChat()},
       {"select", false, openTabPicker(&PickerApi::select), pickTwoFriendsOnTheFriendTab()},
       {"selectPopup", true, openTabPicker(&PickerApi::selectPopup), pickAChatOnTheChatTab()},
   };

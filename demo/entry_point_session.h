@@ -12,6 +12,8 @@
 // alphabetical order:
 //   {"entryPoint":"selectFriend","outcome":"picked","presentation":"fullScreen",
 //    "users":{"totalCount":1,"users":[{"favorite":true,"id":1002,...}]}}
+//   {"chat":{"id":703,"memberCount":4,...,"type":"regular"},"entryPoint":"selectChat",
+//    "outcome":"picked","presentation":"fullScreen"}
 //   {"entryPoint":...,"error":{"kind":"ClientFailed","message":"User cancelled.",
 //    "reason":"Cancelled"},"outcome":"error",...}
 // Users and chats carry the fields the app gets; an absent field is left
