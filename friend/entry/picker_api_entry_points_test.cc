@@ -1,7 +1,9 @@
 // The four friend entry points end to end, as a partner app calls them:
-// the parameter check, the load over HTTP from the fake platform server,
-// the screen each one presents (and how), the parameter dump, and every
-// way the app hears of a picker that is not shown.
+// the load over HTTP from the fake platform server, what the single-friend
+// calls leave on the app's object, the layout each one shows, the
+// parameter checks, and every way the app hears of a picker that is not
+// shown. What all entry points share is compared side by side in
+// picker_entry_point_table_test.cc.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,10 +37,12 @@ class PickerEntryTest : public FriendPickerTest {
   }
 };
 
-TEST_F(PickerEntryTest, EachEntryPointPresentsItsScreen) {
+// The screen, its flags and presentation, the dump and the close are in
+// the side-by-side table (picker_entry_point_table_test.cc); here what the
+// friend entry points do beyond it.
+TEST_F(PickerEntryTest, EachEntryPointLoadsOnceAndShowsItsLayout) {
   for (const FriendEntry& entry : friendEntries()) {
     SCOPED_TRACE(entry.name);
-    LogCapture log(LogLevel::d);
     outcome_ = {};
     auto params = PickerFriendRequestParams::create({.title = "Invite",
                                                      .showPickedFriend = true,
@@ -46,45 +50,18 @@ TEST_F(PickerEntryTest, EachEntryPointPresentsItsScreen) {
                                                      .minPickableCount = 5});
     auto shown = open(entry.call, params);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->isPopupPicker(), entry.popup);
-    EXPECT_EQ(shown->isSinglePicker(), entry.single);
-    EXPECT_FALSE(shown->isChatMemberSelectionType());
-    EXPECT_EQ(shown->modalPresentationStyle(), entry.popup
-                                                   ? uikit::UIModalPresentationStyle::overFullScreen
-                                                   : uikit::UIModalPresentationStyle::fullScreen);
-    EXPECT_EQ(shown->modalTransitionStyle(), entry.popup
-                                                 ? uikit::UIModalTransitionStyle::crossDissolve
-                                                 : uikit::UIModalTransitionStyle::coverVertical);
-    // The picker works on a copy; the single entry points change the app's
-    // object itself, and it stays so.
-    EXPECT_NE(shown->properties(), params);
+    // The single entry points change the app's object itself, and it stays
+    // so.
     EXPECT_EQ(params->showPickedFriend(), !entry.single);
     EXPECT_EQ(params->maxPickableCount(), entry.single ? 1 : 30);
     EXPECT_EQ(params->minPickableCount(), entry.single ? 1 : 5);
     EXPECT_EQ(friendLoads(), 1);
     server_.clearReceived();
-    EXPECT_EQ(outcome_.calls, 0);
-
-    // The dump comes first, then the presentation's end.
-    const std::string text = log.text();
-    const auto dump = text.find(
-        "================ picker params ================\ntitle: "
-        "Optional(\"Invite\")");
-    const auto presented = text.find("picker present complete");
-    ASSERT_NE(dump, std::string::npos);
-    ASSERT_NE(presented, std::string::npos);
-    EXPECT_LT(dump, presented);
-    EXPECT_NE(
-        text.find(entry.single ? "maxPickableCount: Optional(1)\nminPickableCount: Optional(1)"
-                               : "maxPickableCount: Optional(30)\nminPickableCount: "
-                                 "Optional(5)"),
-        std::string::npos);
 
     EXPECT_TRUE(quoba::testing::matchesGoldenFile(uikit::describe(*shown->view()), __FILE__,
                                                   std::string("entry_") + entry.name));
     tapClose();
     finishAnimations();
-    EXPECT_EQ(outcome_.calls, 1);
     EXPECT_EQ(screen(), nullptr);
   }
 }
@@ -94,9 +71,8 @@ TEST_F(PickerEntryTest, BadParametersAreReportedLaterAndNothingIsShown) {
     PickerFriendRequestParams::Options options;
     const char* message;
   };
+  // A low minimum and a high maximum: see the side-by-side table.
   const Case cases[] = {
-      {{.minPickableCount = 0}, "Parameter minPickableCount must be greater than 1."},
-      {{.maxPickableCount = 101}, "Parameter maxPickableCount must be 100 or less."},
       {{.maxPickableCount = 4, .minPickableCount = 5},
        "Parameter maxPickableCount is greater than or equal to parameter minPickableCount."},
       {{.disableSelectOptions = std::vector{DisableSelectOption::create(

@@ -1,7 +1,8 @@
 // The two chat entry points end to end, as a partner app calls them: the
 // parameter check with its messages and their order, the load over HTTP
-// from the fake platform server, the screen each one presents (and how),
-// the parameter dump, and every way the app hears of a picker not shown.
+// from the fake platform server, and every way the app hears of a picker
+// not shown. What all entry points share (the screen, its presentation,
+// the dump) is compared side by side in friend/entry.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -32,47 +33,23 @@ class ChatPickerEntryTest : public testing::ChatPickerTest {
   }
 };
 
-TEST_F(ChatPickerEntryTest, EachEntryPointPresentsItsScreen) {
+// The screen, its flags and presentation, the parameter object it works
+// on, the dump and the close are in the entry points' side-by-side table
+// (friend/entry); here the chat load each entry point sends.
+TEST_F(ChatPickerEntryTest, EachEntryPointLoadsTheChatsItsParametersAskFor) {
   for (const bool popup : {false, true}) {
     SCOPED_TRACE(popup ? "selectChatPopup" : "selectChat");
     startAfresh();
     server_.clearReceived();
-    LogCapture log(LogLevel::d);
     auto params = chatParams({.title = "공유할 채팅방"});
     auto shown = openChat(params, popup);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->isPopupPicker(), popup);
-    EXPECT_FALSE(shown->isChatMemberSelectionType());
-    EXPECT_EQ(shown->modalPresentationStyle(), popup
-                                                   ? uikit::UIModalPresentationStyle::overFullScreen
-                                                   : uikit::UIModalPresentationStyle::fullScreen);
-    EXPECT_EQ(shown->modalTransitionStyle(), popup ? uikit::UIModalTransitionStyle::crossDissolve
-                                                   : uikit::UIModalTransitionStyle::coverVertical);
-    // The chat picker works on the app's own object.
-    EXPECT_EQ(shown->chatProperties(), params);
     EXPECT_EQ(shown->dataProvider()->chatProperties, params);
     const auto loads = chatLoads();
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads.front().queryValue("filter"), "regular,open");
     EXPECT_EQ(loads.front().queryValue("limit"), "10000");
     EXPECT_TRUE(reports_.empty());
-
-    // The dump comes first, then the presentation's end.
-    const std::string text = log.text();
-    const auto dump = text.find(
-        "\n================ chat picker params ================\nselectionType: chat\ntitle: "
-        "Optional(\"공유할 채팅방\")\nchatFilters: "
-        "Optional([QuobaDudaruvSDKFriend.PickerChatFilter.regular, "
-        "QuobaDudaruvSDKFriend.PickerChatFilter.open])\n");
-    const auto presented = text.find("picker present complete");
-    ASSERT_NE(dump, std::string::npos);
-    ASSERT_NE(presented, std::string::npos);
-    EXPECT_LT(dump, presented);
-
-    ASSERT_TRUE(shown->naviView()->leftButton()->simulateTap());
-    finishAnimations();
-    ASSERT_EQ(reports_.size(), 1u);
-    EXPECT_EQ(chatScreen(), nullptr);
   }
 }
 

@@ -1,0 +1,279 @@
+// The picker entry points side by side, each opened as a partner app opens
+// it against the fake platform server: the screen it presents and with
+// which flags, how the screen is presented, whether the screen works on the
+// app's parameter object, the parameter dump it writes, how a close is
+// reported, and how it refuses bad parameters.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "testing/chat_picker_test_support.h"
+#include "testing/log_capture.h"
+
+namespace quoba::dudaruv {
+namespace {
+
+using quoba::testing::LogCapture;
+using uikit::UIModalPresentationStyle;
+using uikit::UIModalTransitionStyle;
+
+constexpr char kMinimumTooLow[] = "Parameter minPickableCount must be greater than 1.";
+constexpr char kMaximumTooHigh[] = "Parameter maxPickableCount must be 100 or less.";
+constexpr char kMaximumBelowMinimum[] =
+    "Parameter maxPickableCount is greater than or equal to parameter minPickableCount.";
+constexpr char kCustomOptionIncomplete[] = "'uuids' and 'message' must be set for 'CUSTOM' option.";
+constexpr char kOpenChatMembers[] = "Chat member picker can't contain open chat member";
+constexpr char kDirectWithoutRegular[] =
+    "'.direct' or '.multi' have to use with '.regular'.  because, chat member picker can't "
+    "contain open chat member.";
+
+// The friend dump of {title "Invite", showPickedFriend true, counts 30 and
+// 5}; the single-friend entry points print the counts and the strip as
+// setSingle() left them.
+std::string friendDump(bool single) {
+  return std::string(
+             "\n================ picker params ================\n"
+             "title: Optional(\"Invite\")\n"
+             "serviceTypeFilter: Optional(QuobaDudaruvSDKFriend.PickerServiceTypeFilter.pelto)\n"
+             "friendFilter: Optional(QuobaDudaruvSDKFriend.PickerFriendFilter.none)\n"
+             "countryCodeFilters: nil\n"
+             "usingOsFilter: Optional(QuobaDudaruvSDKFriend.PickerUsingOsFilter.all)\n"
+             "friendOrder: nil\n"
+             "viewAppearance: Optional(QuobaDudaruvSDKFriend.ViewAppearance.auto)\n"
+             "orientation: Optional(QuobaDudaruvSDKFriend.PickerOrientation.auto)\n"
+             "enableSearch: Optional(true)\n"
+             "enableIndex: Optional(true)\n"
+             "showMyProfile: Optional(true)\n"
+             "showFavorite: Optional(true)\n"
+             "disableSelectOptions: nil\n"
+             "displayAllProfile: Optional(false)\n") +
+         (single ? "showPickedFriend: Optional(false)\n"
+                   "maxPickableCount: Optional(1)\n"
+                   "minPickableCount: Optional(1)\n"
+                 : "showPickedFriend: Optional(true)\n"
+                   "maxPickableCount: Optional(30)\n"
+                   "minPickableCount: Optional(5)\n") +
+         "================ picker params ================\n";
+}
+
+// The chat dump of {title `title`, the given selection type and filters}.
+std::string chatDump(const std::string& selectionType, const std::string& title,
+                     const std::string& filters) {
+  return "\n================ chat picker params ================\n"
+         "selectionType: " +
+         selectionType + "\ntitle: Optional(\"" + title + "\")\nchatFilters: Optional([" + filters +
+         "])\n"
+         "viewAppearance: Optional(QuobaDudaruvSDKFriend.ViewAppearance.auto)\n"
+         "orientation: Optional(QuobaDudaruvSDKFriend.PickerOrientation.auto)\n"
+         "disableSelectOptions: nil\n"
+         "enableSearch: Optional(true)\n"
+         "displayAllProfile: Optional(false)\n"
+         "maxPickableCount: Optional(30)\n"
+         "minPickableCount: Optional(1)\n"
+         "================ chat picker params ================\n";
+}
+
+constexpr char kRegularAndOpen[] =
+    "QuobaDudaruvSDKFriend.PickerChatFilter.regular, QuobaDudaruvSDKFriend.PickerChatFilter.open";
+constexpr char kRegular[] = "QuobaDudaruvSDKFriend.PickerChatFilter.regular";
+
+// What the table reads of a presented screen, whatever its class.
+struct ScreenFacts {
+  bool popup = false;
+  bool single = false;
+  bool chatMember = false;
+  std::shared_ptr<const void> params;  // the parameter object it works on
+  std::shared_ptr<NaviView> naviView;
+};
+
+ScreenFacts factsOf(const uikit::UIViewController& screen) {
+  if (auto friends = dynamic_cast<const FriendPickerViewController*>(&screen)) {
+    return {friends->isPopupPicker(), friends->isSinglePicker(),
+            friends->isChatMemberSelectionType(), friends->properties(), friends->naviView()};
+  }
+  if (auto chats = dynamic_cast<const ChatPickerViewController*>(&screen)) {
+    return {chats->isPopupPicker(), false, chats->isChatMemberSelectionType(),
+            chats->chatProperties(), chats->naviView()};
+  }
+  ADD_FAILURE() << "not a picker screen";
+  return {};
+}
+
+// The one record of `log` written at `level` under a function whose name
+// holds `function`.
+std::optional<LogRecord> recordOf(const LogCapture& log, LogLevel level,
+                                  const std::string& function) {
+  std::optional<LogRecord> found;
+  for (const LogRecord& record : log.records()) {
+    if (record.level != level || record.function.find(function) == std::string::npos) continue;
+    EXPECT_FALSE(found) << "written twice under " << function;
+    found = record;
+  }
+  return found;
+}
+
+class PickerEntryPointTableTest : public testing::ChatPickerTest {
+ protected:
+  // Opens an entry point and returns the parameter object it was given.
+  using Open = std::function<std::shared_ptr<const void>()>;
+
+  Open friendEntry(testing::FriendEntryPoint call, PickerFriendRequestParams::Options options) {
+    return [this, call, options] {
+      auto params = PickerFriendRequestParams::create(options);
+      (PickerApi::shared().*call)(params, [this](std::optional<SelectedUsers> users, Error error) {
+        reports_.push_back({std::move(users), std::nullopt, std::move(error)});
+      });
+      return std::shared_ptr<const void>(params);
+    };
+  }
+
+  Open chatEntry(bool popup, PickerChatSelectionType selection,
+                 PickerChatRequestParams::Options options) {
+    return [this, popup, selection, options] {
+      auto params = chatParams(options, selection);
+      startChat(params, popup);
+      return std::shared_ptr<const void>(params);
+    };
+  }
+};
+
+TEST_F(PickerEntryPointTableTest, EachEntryPointSideBySide) {
+  using Filters = std::vector<PickerChatFilter>;
+  const auto chat = PickerChatSelectionType::chat;
+  const auto chatMember = PickerChatSelectionType::chatMember;
+  const auto friendOptions = PickerFriendRequestParams::Options{
+      .title = "Invite", .showPickedFriend = true, .maxPickableCount = 30, .minPickableCount = 5};
+  // The single-friend entry points make both counts 1 before the check, so
+  // only the options can fail there.
+  const auto incompleteCustom = PickerFriendRequestParams::Options{
+      .disableSelectOptions = std::vector{DisableSelectOption::create(
+          DisableSelectReason::custom, "Reserved", std::vector<std::string>{})},
+      .maxPickableCount = 101};
+  const auto full = UIModalPresentationStyle::fullScreen;
+  const auto over = UIModalPresentationStyle::overFullScreen;
+  const auto standard = UIModalTransitionStyle::coverVertical;
+  const auto dissolve = UIModalTransitionStyle::crossDissolve;
+  const std::type_index friendScreen = typeid(FriendPickerViewController);
+  const std::type_index chatScreen = typeid(ChatPickerViewController);
+
+  struct Case {
+    const char* name;
+    Open open;
+    std::type_index screen;
+    bool popup;
+    bool single;
+    bool chatMember;
+    UIModalPresentationStyle presentation;
+    UIModalTransitionStyle transition;
+    bool onAppsObject;  // else on a copy
+    const char* dumpFunction;
+    std::string dump;
+    Open openRejected;
+    const char* checkFunction;
+    const char* rejection;
+  };
+  const Case cases[] = {
+      {"selectFriends", friendEntry(&PickerApi::selectFriends, friendOptions), friendScreen, false,
+       false, false, full, standard, false, "showParams", friendDump(false),
+       friendEntry(&PickerApi::selectFriends, {.minPickableCount = 0}),
+       "checkFriendParameterCorrect", kMinimumTooLow},
+      {"selectFriendsPopup", friendEntry(&PickerApi::selectFriendsPopup, friendOptions),
+       friendScreen, true, false, false, over, dissolve, false, "showParams", friendDump(false),
+       friendEntry(&PickerApi::selectFriendsPopup, {.maxPickableCount = 101}),
+       "checkFriendParameterCorrect", kMaximumTooHigh},
+      {"selectFriend", friendEntry(&PickerApi::selectFriend, friendOptions), friendScreen, false,
+       true, false, full, standard, false, "showParams", friendDump(true),
+       friendEntry(&PickerApi::selectFriend, incompleteCustom), "checkFriendParameterCorrect",
+       kCustomOptionIncomplete},
+      {"selectFriendPopup", friendEntry(&PickerApi::selectFriendPopup, friendOptions), friendScreen,
+       true, true, false, over, dissolve, false, "showParams", friendDump(true),
+       friendEntry(&PickerApi::selectFriendPopup, incompleteCustom), "checkFriendParameterCorrect",
+       kCustomOptionIncomplete},
+      {"selectChat", chatEntry(false, chat, {.title = "공유할 채팅방"}), chatScreen, false, false,
+       false, full, standard, true, "showChatParams",
+       chatDump("chat", "공유할 채팅방", kRegularAndOpen),
+       chatEntry(false, chatMember, {.chatFilters = Filters{PickerChatFilter::open}}),
+       "checkChatParameterCorrect", kOpenChatMembers},
+      {"selectChatPopup", chatEntry(true, chat, {.title = "공유할 채팅방"}), chatScreen, true,
+       false, false, over, dissolve, true, "showChatParams",
+       chatDump("chat", "공유할 채팅방", kRegularAndOpen),
+       chatEntry(true, chat, {.maxPickableCount = 4, .minPickableCount = 5}),
+       "checkChatParameterCorrect", kMaximumBelowMinimum},
+      {"selectChatPopup, chat members",
+       chatEntry(true, chatMember,
+                 {.title = "함께할 멤버", .chatFilters = Filters{PickerChatFilter::regular}}),
+       chatScreen, true, false, true, over, dissolve, true, "showChatParams",
+       chatDump("chatMember", "함께할 멤버", kRegular),
+       chatEntry(true, chatMember, {.chatFilters = Filters{PickerChatFilter::direct}}),
+       "checkChatParameterCorrect", kDirectWithoutRegular},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    startAfresh();
+    {
+      LogCapture log;
+      const std::shared_ptr<const void> params = test.open();
+      ASSERT_TRUE(foundation::MainQueue::shared().runUntil([this] {
+        return root_->presentedViewController() != nullptr;
+      })) << "nothing was presented";
+      finishAnimations();
+      const std::shared_ptr<uikit::UIViewController> shown = root_->presentedViewController();
+      EXPECT_EQ(std::type_index(typeid(*shown)), test.screen);
+      const ScreenFacts facts = factsOf(*shown);
+      EXPECT_EQ(facts.popup, test.popup);
+      EXPECT_EQ(facts.single, test.single);
+      EXPECT_EQ(facts.chatMember, test.chatMember);
+      EXPECT_EQ(shown->modalPresentationStyle(), test.presentation);
+      EXPECT_EQ(shown->modalTransitionStyle(), test.transition);
+      EXPECT_EQ(facts.params == params, test.onAppsObject);
+      EXPECT_TRUE(reports_.empty());
+
+      // The dump, then the end of the presentation.
+      const std::optional<LogRecord> dump = recordOf(log, LogLevel::i, test.dumpFunction);
+      ASSERT_TRUE(dump);
+      EXPECT_EQ(dump->message, test.dump);
+      const std::string text = log.text();
+      EXPECT_LT(text.find(test.dump), text.find("picker present complete"));
+
+      ASSERT_TRUE(facts.naviView && facts.naviView->leftButton()->simulateTap());
+      finishAnimations();
+      ASSERT_EQ(reports_.size(), 1u);
+      EXPECT_FALSE(reports_.front().users);
+      EXPECT_FALSE(reports_.front().chat);
+      ASSERT_TRUE(reports_.front().error);
+      EXPECT_EQ(reports_.front().error->getClientError(),
+                std::pair(ClientFailureReason::Cancelled, std::string("User cancelled.")));
+      EXPECT_EQ(root_->presentedViewController(), nullptr);
+    }
+
+    // Bad parameters: reported after the call has returned, nothing shown.
+    reports_.clear();
+    server_.clearReceived();
+    LogCapture log;
+    test.openRejected();
+    EXPECT_TRUE(reports_.empty()) << "reported before the entry point returned";
+    foundation::MainQueue::shared().runUntilIdle();
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_FALSE(reports_.front().users);
+    EXPECT_FALSE(reports_.front().chat);
+    ASSERT_TRUE(reports_.front().error);
+    EXPECT_EQ(reports_.front().error->getClientError(),
+              std::pair(ClientFailureReason::BadParameter, std::string(test.rejection)));
+    const std::optional<LogRecord> refusal = recordOf(log, LogLevel::e, test.checkFunction);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message, std::string("BadParameter error: ") + test.rejection);
+    EXPECT_FALSE(recordOf(log, LogLevel::i, test.dumpFunction));
+    finishAnimations();
+    EXPECT_EQ(root_->presentedViewController(), nullptr);
+    EXPECT_TRUE(server_.received().empty()) << "a load was sent";
+  }
+}
+
+}  // namespace
+}  // namespace quoba::dudaruv
