@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,16 @@ class ChatPickerTest : public FriendPickerTest {
     quoba::testing::installPickerRoutes(server_, credentials_);
     reports_.clear();
     showFreshWindow();
+  }
+
+  // Exactly one report so far: no users, no chat and the client error
+  // `reason` with `message` (a refusal, a close).
+  void expectOneClientError(ClientFailureReason reason, const std::string& message) const {
+    ASSERT_EQ(reports_.size(), 1u);
+    EXPECT_FALSE(reports_.front().users);
+    EXPECT_FALSE(reports_.front().chat);
+    ASSERT_TRUE(reports_.front().error);
+    EXPECT_EQ(reports_.front().error->getClientError(), std::pair(reason, message));
   }
 
   // The chat list route answers an empty list.

@@ -16,6 +16,7 @@
 #include "testing/friend_picker_test_support.h"
 #include "testing/log_capture.h"
 #include "testing/picker_fixtures.h"
+#include "testing/picker_parameter_reasons.h"
 #include "testing/test_main/golden_file.h"
 
 namespace quoba::dudaruv {
@@ -73,11 +74,10 @@ TEST_F(PickerEntryTest, BadParametersAreReportedLaterAndNothingIsShown) {
   };
   // A low minimum and a high maximum: see the side-by-side table.
   const Case cases[] = {
-      {{.maxPickableCount = 4, .minPickableCount = 5},
-       "Parameter maxPickableCount is greater than or equal to parameter minPickableCount."},
+      {{.maxPickableCount = 4, .minPickableCount = 5}, testing::kMaximumBelowMinimum},
       {{.disableSelectOptions = std::vector{DisableSelectOption::create(
             DisableSelectReason::custom, "Reserved", std::vector<std::string>{})}},
-       "'uuids' and 'message' must be set for 'CUSTOM' option."},
+       testing::kCustomOption},
   };
   std::size_t next = 0;
   for (const Case& test : cases) {

@@ -15,6 +15,7 @@
 
 #include "testing/chat_picker_test_support.h"
 #include "testing/log_capture.h"
+#include "testing/picker_parameter_reasons.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -22,16 +23,6 @@ namespace {
 using quoba::testing::LogCapture;
 using uikit::UIModalPresentationStyle;
 using uikit::UIModalTransitionStyle;
-
-constexpr char kMinimumTooLow[] = "Parameter minPickableCount must be greater than 1.";
-constexpr char kMaximumTooHigh[] = "Parameter maxPickableCount must be 100 or less.";
-constexpr char kMaximumBelowMinimum[] =
-    "Parameter maxPickableCount is greater than or equal to parameter minPickableCount.";
-constexpr char kCustomOptionIncomplete[] = "'uuids' and 'message' must be set for 'CUSTOM' option.";
-constexpr char kOpenChatMembers[] = "Chat member picker can't contain open chat member";
-constexpr char kDirectWithoutRegular[] =
-    "'.direct' or '.multi' have to use with '.regular'.  because, chat member picker can't "
-    "contain open chat member.";
 
 // The friend dump of {title "Invite", showPickedFriend true, counts 30 and
 // 5}; the single-friend entry points print the counts and the strip as
@@ -182,36 +173,36 @@ TEST_F(PickerEntryPointTableTest, EachEntryPointSideBySide) {
       {"selectFriends", friendEntry(&PickerApi::selectFriends, friendOptions), friendScreen, false,
        false, false, full, standard, false, "showParams", friendDump(false),
        friendEntry(&PickerApi::selectFriends, {.minPickableCount = 0}),
-       "checkFriendParameterCorrect", kMinimumTooLow},
+       "checkFriendParameterCorrect", testing::kMinimumTooLow},
       {"selectFriendsPopup", friendEntry(&PickerApi::selectFriendsPopup, friendOptions),
        friendScreen, true, false, false, over, dissolve, false, "showParams", friendDump(false),
        friendEntry(&PickerApi::selectFriendsPopup, {.maxPickableCount = 101}),
-       "checkFriendParameterCorrect", kMaximumTooHigh},
+       "checkFriendParameterCorrect", testing::kMaximumTooHigh},
       {"selectFriend", friendEntry(&PickerApi::selectFriend, friendOptions), friendScreen, false,
        true, false, full, standard, false, "showParams", friendDump(true),
        friendEntry(&PickerApi::selectFriend, incompleteCustom), "checkFriendParameterCorrect",
-       kCustomOptionIncomplete},
+       testing::kCustomOption},
       {"selectFriendPopup", friendEntry(&PickerApi::selectFriendPopup, friendOptions), friendScreen,
        true, true, false, over, dissolve, false, "showParams", friendDump(true),
        friendEntry(&PickerApi::selectFriendPopup, incompleteCustom), "checkFriendParameterCorrect",
-       kCustomOptionIncomplete},
+       testing::kCustomOption},
       {"selectChat", chatEntry(false, chat, {.title = "공유할 채팅방"}), chatScreen, false, false,
        false, full, standard, true, "showChatParams",
        chatDump("chat", "공유할 채팅방", kRegularAndOpen),
        chatEntry(false, chatMember, {.chatFilters = Filters{PickerChatFilter::open}}),
-       "checkChatParameterCorrect", kOpenChatMembers},
+       "checkChatParameterCorrect", testing::kOpenChat},
       {"selectChatPopup", chatEntry(true, chat, {.title = "공유할 채팅방"}), chatScreen, true,
        false, false, over, dissolve, true, "showChatParams",
        chatDump("chat", "공유할 채팅방", kRegularAndOpen),
        chatEntry(true, chat, {.maxPickableCount = 4, .minPickableCount = 5}),
-       "checkChatParameterCorrect", kMaximumBelowMinimum},
+       "checkChatParameterCorrect", testing::kMaximumBelowMinimum},
       {"selectChatPopup, chat members",
        chatEntry(true, chatMember,
                  {.title = "함께할 멤버", .chatFilters = Filters{PickerChatFilter::regular}}),
        chatScreen, true, false, true, over, dissolve, true, "showChatParams",
        chatDump("chatMember", "함께할 멤버", kRegular),
        chatEntry(true, chatMember, {.chatFilters = Filters{PickerChatFilter::direct}}),
-       "checkChatParameterCorrect", kDirectWithoutRegular},
+       "checkChatParameterCorrect", testing::kDirectOrMulti},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -243,12 +234,7 @@ TEST_F(PickerEntryPointTableTest, EachEntryPointSideBySide) {
 
       ASSERT_TRUE(facts.naviView && facts.naviView->leftButton()->simulateTap());
       finishAnimations();
-      ASSERT_EQ(reports_.size(), 1u);
-      EXPECT_FALSE(reports_.front().users);
-      EXPECT_FALSE(reports_.front().chat);
-      ASSERT_TRUE(reports_.front().error);
-      EXPECT_EQ(reports_.front().error->getClientError(),
-                std::pair(ClientFailureReason::Cancelled, std::string("User cancelled.")));
+      expectOneClientError(ClientFailureReason::Cancelled, "User cancelled.");
       EXPECT_EQ(root_->presentedViewController(), nullptr);
     }
 
@@ -259,12 +245,7 @@ TEST_F(PickerEntryPointTableTest, EachEntryPointSideBySide) {
     test.openRejected();
     EXPECT_TRUE(reports_.empty()) << "reported before the entry point returned";
     foundation::MainQueue::shared().runUntilIdle();
-    ASSERT_EQ(reports_.size(), 1u);
-    EXPECT_FALSE(reports_.front().users);
-    EXPECT_FALSE(reports_.front().chat);
-    ASSERT_TRUE(reports_.front().error);
-    EXPECT_EQ(reports_.front().error->getClientError(),
-              std::pair(ClientFailureReason::BadParameter, std::string(test.rejection)));
+    expectOneClientError(ClientFailureReason::BadParameter, test.rejection);
     const std::optional<LogRecord> refusal = recordOf(log, LogLevel::e, test.checkFunction);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->message, std::string("BadParameter error: ") + test.rejection);

@@ -13,6 +13,7 @@
 
 #include "platform/foundation/main_queue.h"
 #include "testing/log_capture.h"
+#include "testing/picker_parameter_reasons.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -23,15 +24,12 @@ using Filters = std::vector<PickerChatFilter>;
 using Options = std::vector<std::shared_ptr<DisableSelectOption>>;
 using Reason = std::optional<std::string>;
 
-constexpr char kMinimumTooLow[] = "Parameter minPickableCount must be greater than 1.";
-constexpr char kMaximumTooHigh[] = "Parameter maxPickableCount must be 100 or less.";
-constexpr char kMaximumBelowMinimum[] =
-    "Parameter maxPickableCount is greater than or equal to parameter minPickableCount.";
-constexpr char kCustomOption[] = "'uuids' and 'message' must be set for 'CUSTOM' option.";
-constexpr char kOpenChat[] = "Chat member picker can't contain open chat member";
-constexpr char kDirectOrMulti[] =
-    "'.direct' or '.multi' have to use with '.regular'.  because, chat member picker can't "
-    "contain open chat member.";
+using testing::kCustomOption;
+using testing::kDirectOrMulti;
+using testing::kMaximumBelowMinimum;
+using testing::kMaximumTooHigh;
+using testing::kMinimumTooLow;
+using testing::kOpenChat;
 
 constexpr auto direct = PickerChatFilter::direct;
 constexpr auto multi = PickerChatFilter::multi;

@@ -14,6 +14,7 @@
 #include "testing/chat_picker_test_support.h"
 #include "testing/empty_completions.h"
 #include "testing/log_capture.h"
+#include "testing/picker_parameter_reasons.h"
 #include "testing/test_main/golden_file.h"
 
 namespace quoba::dudaruv {
@@ -64,15 +65,6 @@ TEST_F(ChatPickerEntryTest, BadParametersAreReportedLaterInTheirOrderAndNothingI
   using F = PickerChatFilter;
   const auto member = PickerChatSelectionType::chatMember;
   const auto chat = PickerChatSelectionType::chat;
-  constexpr char kMin[] = "Parameter minPickableCount must be greater than 1.";
-  constexpr char kMax[] = "Parameter maxPickableCount must be 100 or less.";
-  constexpr char kOrder[] =
-      "Parameter maxPickableCount is greater than or equal to parameter minPickableCount.";
-  constexpr char kOpen[] = "Chat member picker can't contain open chat member";
-  constexpr char kRegular[] =
-      "'.direct' or '.multi' have to use with '.regular'.  because, chat member picker can't "
-      "contain open chat member.";
-  constexpr char kCustom[] = "'uuids' and 'message' must be set for 'CUSTOM' option.";
   struct Case {
     const char* name;
     PickerChatSelectionType selection;
@@ -80,38 +72,50 @@ TEST_F(ChatPickerEntryTest, BadParametersAreReportedLaterInTheirOrderAndNothingI
     const char* message;
   };
   const Case cases[] = {
-      {"minimum 0", chat, {.minPickableCount = 0}, kMin},
-      {"maximum 101", chat, {.maxPickableCount = 101}, kMax},
-      {"minimum above the maximum", chat, {.maxPickableCount = 4, .minPickableCount = 5}, kOrder},
-      {"open members", member, {.chatFilters = Filters{F::open}}, kOpen},
-      {"direct without regular", member, {.chatFilters = Filters{F::direct}}, kRegular},
-      {"multi without regular", member, {.chatFilters = Filters{F::multi}}, kRegular},
-      {"regular and open", member, {.chatFilters = Filters{F::regular, F::open}}, kOpen},
+      {"minimum 0", chat, {.minPickableCount = 0}, testing::kMinimumTooLow},
+      {"maximum 101", chat, {.maxPickableCount = 101}, testing::kMaximumTooHigh},
+      {"minimum above the maximum",
+       chat,
+       {.maxPickableCount = 4, .minPickableCount = 5},
+       testing::kMaximumBelowMinimum},
+      {"open members", member, {.chatFilters = Filters{F::open}}, testing::kOpenChat},
+      {"direct without regular",
+       member,
+       {.chatFilters = Filters{F::direct}},
+       testing::kDirectOrMulti},
+      {"multi without regular",
+       member,
+       {.chatFilters = Filters{F::multi}},
+       testing::kDirectOrMulti},
+      {"regular and open",
+       member,
+       {.chatFilters = Filters{F::regular, F::open}},
+       testing::kOpenChat},
       {"open and multi: the second rule wins",
        member,
        {.chatFilters = Filters{F::open, F::multi}},
-       kRegular},
+       testing::kDirectOrMulti},
       {"custom option without uuids",
        chat,
        {.disableSelectOptions = custom(std::nullopt)},
-       kCustom},
+       testing::kCustomOption},
       {"custom option with no uuid",
        member,
        {.chatFilters = Filters{F::direct, F::regular},
         .disableSelectOptions = custom(std::vector<std::string>{})},
-       kCustom},
+       testing::kCustomOption},
       {"counts before filters",
        member,
        {.chatFilters = Filters{F::open}, .maxPickableCount = 101},
-       kMax},
+       testing::kMaximumTooHigh},
       {"filters before options",
        member,
        {.chatFilters = Filters{F::open}, .disableSelectOptions = custom(std::nullopt)},
-       kOpen},
+       testing::kOpenChat},
       {"counts before options",
        chat,
        {.disableSelectOptions = custom(std::nullopt), .minPickableCount = -1},
-       kMin},
+       testing::kMinimumTooLow},
   };
   std::size_t next = 0;
   for (const Case& test : cases) {
@@ -122,12 +126,7 @@ TEST_F(ChatPickerEntryTest, BadParametersAreReportedLaterInTheirOrderAndNothingI
     startChat(chatParams(test.options, test.selection), popup);
     EXPECT_TRUE(reports_.empty()) << "reported before the entry point returned";
     foundation::MainQueue::shared().runUntilIdle();
-    ASSERT_EQ(reports_.size(), 1u);
-    EXPECT_FALSE(reports_.front().users);
-    EXPECT_FALSE(reports_.front().chat);
-    ASSERT_TRUE(reports_.front().error);
-    EXPECT_EQ(reports_.front().error->getClientError(),
-              std::pair(ClientFailureReason::BadParameter, std::string(test.message)));
+    expectOneClientError(ClientFailureReason::BadParameter, test.message);
     EXPECT_TRUE(log.contains(std::string("BadParameter error: ") + test.message));
     EXPECT_FALSE(log.contains("chat picker params"));
     finishAnimations();
