@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "friend/screens/tab/tab_picker_view_controller.h"
 #include "testing/chat_picker_test_support.h"
 #include "testing/log_capture.h"
 #include "testing/picker_parameter_reasons.h"
@@ -70,6 +71,36 @@ std::string chatDump(const std::string& selectionType, const std::string& title,
          "================ chat picker params ================\n";
 }
 
+// The tab dump of {title "Invite"} with default friend and chat parts.
+constexpr char kTabDump[] =
+    "\n================ tab picker params ================\n"
+    "[common]\n"
+    "title: Optional(\"Invite\")\n"
+    "viewAppearance: Optional(QuobaDudaruvSDKFriend.ViewAppearance.auto)\n"
+    "orientation: Optional(QuobaDudaruvSDKFriend.PickerOrientation.auto)\n"
+    "enableSearch: Optional(true)\n"
+    "disableSelectOptions: nil\n"
+    "displayAllProfile: Optional(false)\n"
+    "maxPickableCount: Optional(30)\n"
+    "minPickableCount: Optional(1)\n"
+    "\n"
+    "[friend]\n"
+    "\n"
+    "serviceTypeFilter: Optional(QuobaDudaruvSDKFriend.PickerServiceTypeFilter.pelto)\n"
+    "friendFilter: Optional(QuobaDudaruvSDKFriend.PickerFriendFilter.none)\n"
+    "countryCodeFilters: nil\n"
+    "usingOsFilter: Optional(QuobaDudaruvSDKFriend.PickerUsingOsFilter.all)\n"
+    "friendOrder: nil\n"
+    "enableIndex: Optional(true)\n"
+    "showMyProfile: Optional(true)\n"
+    "showFavorite: Optional(true)\n"
+    "showPickedFriend: Optional(true)\n"
+    "\n"
+    "[chat]\n"
+    "selectionType: chat\n"
+    "chatFilters: Optional([QuobaDudaruvSDKFriend.PickerChatFilter.regular])\n"
+    "================ tab picker params ================\n";
+
 constexpr char kRegularAndOpen[] =
     "QuobaDudaruvSDKFriend.PickerChatFilter.regular, QuobaDudaruvSDKFriend.PickerChatFilter.open";
 constexpr char kRegular[] = "QuobaDudaruvSDKFriend.PickerChatFilter.regular";
@@ -91,6 +122,12 @@ ScreenFacts factsOf(const uikit::UIViewController& screen) {
   if (auto chats = dynamic_cast<const ChatPickerViewController*>(&screen)) {
     return {chats->isPopupPicker(), false, chats->isChatMemberSelectionType(),
             chats->chatProperties(), chats->naviView()};
+  }
+  if (auto tab = dynamic_cast<const TabPickerViewController*>(&screen)) {
+    // The tab screen has no chat-member flag: its chat parameters hold the
+    // mode.
+    return {tab->isPopupPicker().value_or(false), tab->isSinglePicker().value_or(false), false,
+            tab->tabProperties(), tab->naviView()};
   }
   ADD_FAILURE() << "not a picker screen";
   return {};
@@ -132,6 +169,23 @@ class PickerEntryPointTableTest : public testing::ChatPickerTest {
       return std::shared_ptr<const void>(params);
     };
   }
+
+  // Tab parameters with default friend options.
+  Open tabEntry(bool popup, PickerTabRequestParams::Options options,
+                PickerChatSelectionType selection = PickerChatSelectionType::chat,
+                std::optional<std::vector<PickerChatFilter>> chatFilters = std::nullopt) {
+    return [this, popup, options, selection, chatFilters] {
+      auto params = PickerTabRequestParams::create(
+          options, PickerTabRequestParams::FriendRequestParams::create({}),
+          PickerTabRequestParams::ChatRequestParams::create(selection, chatFilters));
+      (PickerApi::shared().*(popup ? &PickerApi::selectPopup : &PickerApi::select))(
+          params, [this](std::optional<SelectedUsers> users, std::optional<SelectedChat> chat,
+                         Error error) {
+            reports_.push_back({std::move(users), std::move(chat), std::move(error)});
+          });
+      return std::shared_ptr<const void>(params);
+    };
+  }
 };
 
 TEST_F(PickerEntryPointTableTest, EachEntryPointSideBySide) {
@@ -152,6 +206,7 @@ TEST_F(PickerEntryPointTableTest, EachEntryPointSideBySide) {
   const auto dissolve = UIModalTransitionStyle::crossDissolve;
   const std::type_index friendScreen = typeid(FriendPickerViewController);
   const std::type_index chatScreen = typeid(ChatPickerViewController);
+  const std::type_index tabScreen = typeid(TabPickerViewController);
 
   struct Case {
     const char* name;
@@ -203,6 +258,16 @@ TEST_F(PickerEntryPointTableTest, EachEntryPointSideBySide) {
        chatDump("chatMember", "함께할 멤버", kRegular),
        chatEntry(true, chatMember, {.chatFilters = Filters{PickerChatFilter::direct}}),
        "checkChatParameterCorrect", testing::kDirectOrMulti},
+      {"select", tabEntry(false, {.title = "Invite"}), tabScreen, false, false, false, full,
+       standard, true, "showTabParams", kTabDump,
+       tabEntry(false, {}, chatMember, Filters{PickerChatFilter::regular, PickerChatFilter::open}),
+       "checkTabParameterCorrect", testing::kOpenChat},
+      {"selectPopup", tabEntry(true, {.title = "Invite"}), tabScreen, true, false, false, over,
+       dissolve, true, "showTabParams", kTabDump,
+       tabEntry(true, {.disableSelectOptions = std::vector{DisableSelectOption::create(
+                           DisableSelectReason::custom, std::nullopt,
+                           std::vector<std::string>{"pk-01"})}}),
+       "checkTabParameterCorrect", testing::kCustomOption},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);

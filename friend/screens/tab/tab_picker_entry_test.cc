@@ -1,8 +1,9 @@
 // The two tab entry points end to end, as a partner app calls them: the
 // parameter check, the user's consent and the login for a missing one, the
-// two loads over HTTP from the fake platform server, the screen each entry
-// point presents (and how), the parameter dump, and every way the app hears
-// of a picker that is not shown.
+// two loads over HTTP from the fake platform server, and every way the app
+// hears of a picker that is not shown. What all entry points share (the
+// screen, its presentation, the dump) is compared side by side in
+// friend/entry.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "testing/log_capture.h"
 #include "testing/picker_fixtures.h"
+#include "testing/picker_parameter_reasons.h"
 #include "testing/tab_picker_test_support.h"
 
 namespace quoba::dudaruv {
@@ -47,7 +49,11 @@ class TabPickerEntryTest : public TabPickerTest {
 
 const Strings kLoads = {"/v2/user/scopes", "/v1/friends/sdk", "/v1/api/pelto/chat/list/sdk"};
 
-TEST_F(TabPickerEntryTest, EachEntryPointPresentsTheTabPicker) {
+// The screen's class, flags and presentation, the parameter object it
+// works on, the whole dump in chat mode and the close are in the entry
+// points' side-by-side table (friend/entry); here the loads and what the
+// tab picker shows of them.
+TEST_F(TabPickerEntryTest, EachEntryPointLoadsBothTabs) {
   for (const bool popup : {false, true}) {
     SCOPED_TRACE(popup);
     startAfresh();
@@ -55,14 +61,6 @@ TEST_F(TabPickerEntryTest, EachEntryPointPresentsTheTabPicker) {
     auto tab = params({.title = "Invite"}, {}, PickerChatSelectionType::chatMember);
     auto shown = open(tab, popup);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->isPopupPicker(), popup);
-    EXPECT_EQ(shown->isSinglePicker(), false);
-    EXPECT_EQ(shown->tabProperties(), tab) << "the app's own object";
-    EXPECT_EQ(shown->modalPresentationStyle(), popup
-                                                   ? uikit::UIModalPresentationStyle::overFullScreen
-                                                   : uikit::UIModalPresentationStyle::fullScreen);
-    EXPECT_EQ(shown->modalTransitionStyle(), popup ? uikit::UIModalTransitionStyle::crossDissolve
-                                                   : uikit::UIModalTransitionStyle::coverVertical);
     EXPECT_EQ(shown->naviView()->titleLabel()->text(), "Invite");
     EXPECT_EQ(paths(), kLoads);
     EXPECT_EQ(server_.received()[2].queryValue("filter"), "regular");
@@ -71,16 +69,8 @@ TEST_F(TabPickerEntryTest, EachEntryPointPresentsTheTabPicker) {
     EXPECT_EQ(shown->dataProvider()->chats->size(), 6u);
     EXPECT_EQ(shown->dataProvider()->currentTab, PickerTab::Friend);
 
-    // The dump, then the presentation's debug line.
+    // The dump's chat part in chat-member mode.
     const std::string text = log.text();
-    const auto dump = text.find(
-        "\n================ tab picker params ================\n[common]\ntitle: "
-        "Optional(\"Invite\")\n");
-    const auto presented = text.find("picker present complete");
-    ASSERT_NE(dump, std::string::npos) << text;
-    ASSERT_NE(presented, std::string::npos);
-    EXPECT_LT(dump, presented);
-    EXPECT_NE(text.find("\n\n[friend]\n\nserviceTypeFilter: "), std::string::npos);
     EXPECT_NE(text.find("\n\n[chat]\nselectionType: chatMember\nchatFilters: "
                         "Optional([QuobaDudaruvSDKFriend.PickerChatFilter.regular])\n"
                         "================ tab picker params ================\n"),
@@ -98,22 +88,19 @@ TEST_F(TabPickerEntryTest, BadParametersAreReportedLaterAndNothingIsShown) {
     const char* reason;
   };
   const Case cases[] = {
-      {"minimum 0", params({.minPickableCount = 0}),
-       "Parameter minPickableCount must be greater than 1."},
-      {"maximum 101", params({.maxPickableCount = 101}),
-       "Parameter maxPickableCount must be 100 or less."},
+      {"minimum 0", params({.minPickableCount = 0}), testing::kMinimumTooLow},
+      {"maximum 101", params({.maxPickableCount = 101}), testing::kMaximumTooHigh},
       {"maximum below minimum", params({.maxPickableCount = 2, .minPickableCount = 3}),
-       "Parameter maxPickableCount is greater than or equal to parameter minPickableCount."},
+       testing::kMaximumBelowMinimum},
       {"open chats among members",
        PickerTabRequestParams::create(
            {}, {},
            PickerTabRequestParams::ChatRequestParams::create(
                PickerChatSelectionType::chatMember,
                std::vector{PickerChatFilter::regular, PickerChatFilter::open})),
-       "Chat member picker can't contain open chat member"},
+       testing::kOpenChat},
       {"custom rule without message",
-       params({.disableSelectOptions = std::vector{customWithoutMessage}}),
-       "'uuids' and 'message' must be set for 'CUSTOM' option."},
+       params({.disableSelectOptions = std::vector{customWithoutMessage}}), testing::kCustomOption},
   };
   for (const Case& c : cases) {
     for (const bool popup : {false, true}) {
