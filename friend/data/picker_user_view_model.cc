@@ -70,7 +70,7 @@ std::optional<Options> applicableOptions(const PickerFriendRequestParams& proper
 }  // namespace
 
 PickerUserViewModel PickerUserViewModel::fromPickerFriend(
-    PickerFriend pickerFriend, const PickerFriendRequestParams& properties) {
+    PickerFriend&& pickerFriend, const PickerFriendRequestParams& properties) {
   PickerUserViewModel row;
   row.disableSelectOptions =
       applicableOptions(properties, RuleFacts{.uuid = pickerFriend.uuid,

@@ -48,7 +48,7 @@ struct PickerUserViewModel {
 
   // A friend row, or the row of the user's own entry. `properties` supplies
   // the disable rules.
-  static PickerUserViewModel fromPickerFriend(PickerFriend pickerFriend,
+  static PickerUserViewModel fromPickerFriend(PickerFriend&& pickerFriend,
                                               const PickerFriendRequestParams& properties);
 
   // A chat-member row; `properties` are the member list's friend parameters.

@@ -60,7 +60,8 @@ TEST(PickerUserViewModelTest, CopiesAFriendRecord) {
   record.appRegistered = true;
   record.favorite = true;
   record.relation = PickerFriendRelation{PickerFriendRelationType::Friend, std::nullopt};
-  const auto row = PickerUserViewModel::fromPickerFriend(record, *paramsWith(std::nullopt));
+  const auto row =
+      PickerUserViewModel::fromPickerFriend(PickerFriend(record), *paramsWith(std::nullopt));
   EXPECT_EQ(row.id, 7);
   EXPECT_EQ(row.uuid, "u1");
   EXPECT_EQ(row.profileNickname, "New 물병");
@@ -111,7 +112,8 @@ TEST(PickerUserViewModelTest, FavoriteNeedsRegistrationAndTheMessenger) {
     record.favorite = true;
     record.appRegistered = c.appRegistered;
     record.relation = c.relation;
-    EXPECT_EQ(PickerUserViewModel::fromPickerFriend(record, *paramsWith({})).favorite, c.favorite);
+    EXPECT_EQ(PickerUserViewModel::fromPickerFriend(PickerFriend(record), *paramsWith({})).favorite,
+              c.favorite);
   }
 }
 
@@ -143,15 +145,18 @@ TEST(PickerUserViewModelTest, DisableRulesOfAFriend) {
 
   PickerFriend record = friendRecord("u");
   // Absent flags match nothing; notFriend and unknown never apply to friends.
-  EXPECT_FALSE(PickerUserViewModel::fromPickerFriend(record, *params).disableSelectOptions);
+  EXPECT_FALSE(
+      PickerUserViewModel::fromPickerFriend(PickerFriend(record), *params).disableSelectOptions);
   record.allowedMsg = false;
   record.appRegistered = true;
-  EXPECT_EQ(PickerUserViewModel::fromPickerFriend(record, *params).disableSelectOptions,
-            (Options{registered, blocked}));  // the parameters' order and objects
+  EXPECT_EQ(
+      PickerUserViewModel::fromPickerFriend(PickerFriend(record), *params).disableSelectOptions,
+      (Options{registered, blocked}));  // the parameters' order and objects
   record.allowedMsg = true;
   record.appRegistered = false;
-  EXPECT_EQ(PickerUserViewModel::fromPickerFriend(record, *params).disableSelectOptions,
-            (Options{unregistered}));
+  EXPECT_EQ(
+      PickerUserViewModel::fromPickerFriend(PickerFriend(record), *params).disableSelectOptions,
+      (Options{unregistered}));
 }
 
 TEST(PickerUserViewModelTest, DisableRulesOfAChatMember) {
@@ -179,7 +184,7 @@ TEST(PickerUserViewModelTest, ACustomRuleReplacesAllOthers) {
 
   PickerFriend record = friendRecord("u");
   record.appRegistered = true;
-  const auto row = PickerUserViewModel::fromPickerFriend(record, *params);
+  const auto row = PickerUserViewModel::fromPickerFriend(PickerFriend(record), *params);
   ASSERT_TRUE(row.disableSelectOptions);
   ASSERT_EQ(row.disableSelectOptions->size(), 1u);
   const DisableSelectOption& custom = *row.disableSelectOptions->front();

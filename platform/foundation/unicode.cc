@@ -331,30 +331,37 @@ void SortKeys::add(std::string_view prefix, std::string_view text) {
 }
 
 std::vector<std::uint32_t> SortKeys::stableOrder() const {
-  // Most comparisons are settled by a key's first eight bytes, kept beside
-  // its number as one integer so that they need no look into the buffer.
-  // A key has no 0 byte, so padding a short key with zeros keeps the order
-  // (and equal heads of a short key mean equal keys). Ties of whole keys go
-  // by number, which makes the unstable sort give the stable order.
+  // Most comparisons are settled by a key's first sixteen bytes, kept beside
+  // its number as two integers so that they need no look into the buffer
+  // (names that share a first syllable often share the first eight). A key
+  // has no 0 byte, so padding a short key with zeros keeps the order (and
+  // equal heads of a short key mean equal keys). Ties of whole keys go by
+  // number, which makes the unstable sort give the stable order.
+  static constexpr std::size_t kHeadBytes = 16;
   struct Entry {
     std::uint64_t head;
+    std::uint64_t next;
     std::uint32_t number;
+  };
+  const auto bigEndian = [](std::string_view key, std::size_t from) {
+    std::uint64_t value = 0;
+    for (std::size_t b = from; b < from + 8; ++b) {
+      value = (value << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
+    }
+    return value;
   };
   std::vector<Entry> entries(size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string_view key = (*this)[i];
-    std::uint64_t head = 0;
-    for (std::size_t b = 0; b < 8; ++b) {
-      head = (head << 8) | (b < key.size() ? static_cast<unsigned char>(key[b]) : 0u);
-    }
-    entries[i] = Entry{head, static_cast<std::uint32_t>(i)};
+    entries[i] = Entry{bigEndian(key, 0), bigEndian(key, 8), static_cast<std::uint32_t>(i)};
   }
   std::sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
     if (a.head != b.head) return a.head < b.head;
+    if (a.next != b.next) return a.next < b.next;
     const std::string_view keyA = (*this)[a.number];
     const std::string_view keyB = (*this)[b.number];
-    const int tails = keyA.substr(std::min<std::size_t>(8, keyA.size()))
-                          .compare(keyB.substr(std::min<std::size_t>(8, keyB.size())));
+    const int tails = keyA.substr(std::min(kHeadBytes, keyA.size()))
+                          .compare(keyB.substr(std::min(kHeadBytes, keyB.size())));
     return tails != 0 ? tails < 0 : a.number < b.number;
   });
   std::vector<std::uint32_t> order;

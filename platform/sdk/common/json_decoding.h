@@ -217,11 +217,12 @@ class KeyedReader {
   // False once a required or optional field failed.
   bool ok() const { return !failed_; }
 
-  // The record when every field read, else none.
+  // The record when every field read, else none. Takes the record by
+  // reference, so a decoded record is moved once, into the result.
   template <class T>
-  std::optional<T> result(T record) const {
+  std::optional<std::remove_cvref_t<T>> result(T&& record) const {
     if (failed_) return std::nullopt;
-    return std::optional<T>(std::move(record));
+    return std::optional<std::remove_cvref_t<T>>(std::forward<T>(record));
   }
 
   // The wire value for a record key (after the key rule); none when absent.
