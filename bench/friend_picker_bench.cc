@@ -29,6 +29,7 @@
 #include "platform/uikit/window.h"
 #include "testing/fake_http_transport.h"
 #include "testing/fake_url_session.h"
+#include "testing/notched_phone.h"
 #include "testing/picker_fixtures.h"
 
 namespace {
@@ -52,7 +53,7 @@ class Stage {
     foundation::URLSession::setShared(std::make_shared<quoba::testing::FakeURLSession>());
     root_ = uikit::UIViewController::create();
     window_ = uikit::UIWindow::create();
-    window_->setSafeAreaInsets({47, 0, 34, 0});
+    window_->setSafeAreaInsets(quoba::testing::kPortraitSafeArea);
     window_->setRootViewController(root_);
     window_->makeKeyAndVisible();
   }

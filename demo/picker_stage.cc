@@ -15,13 +15,11 @@
 #include "platform/uikit/screen.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/touch.h"
+#include "testing/notched_phone.h"
 
 namespace dudaruv_demo {
 namespace {
 
-// Safe-area insets of the notched phone the pictures show.
-constexpr uikit::UIEdgeInsets kPortraitSafeArea{47, 0, 34, 0};
-constexpr uikit::UIEdgeInsets kLandscapeSafeArea{0, 47, 21, 47};
 constexpr auto kPatience = std::chrono::seconds(10);
 
 // Profile badges on screen that have no picture yet.
@@ -89,7 +87,7 @@ PickerStage::PickerStage(uikit::UIUserInterfaceStyle style) {
   uikit::UIScreen::main().setTraitCollection({style});
   root_ = appScreen(style);
   window_ = uikit::UIWindow::create();
-  window_->setSafeAreaInsets(kPortraitSafeArea);
+  window_->setSafeAreaInsets(quoba::testing::kPortraitSafeArea);
   window_->setRootViewController(root_);
   window_->makeKeyAndVisible();
 }
@@ -204,9 +202,7 @@ bool PickerStage::tapAlertAction(const std::string& title) {
 }
 
 void PickerStage::rotate(uikit::UIDeviceOrientation orientation) {
-  window_->setSafeAreaInsets(
-      uikit::UIDeviceOrientationIsLandscape(orientation) ? kLandscapeSafeArea : kPortraitSafeArea);
-  window_->simulateRotation(orientation);
+  quoba::testing::turnNotchedPhone(*window_, orientation);
   settle();
 }
 

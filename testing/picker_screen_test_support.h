@@ -39,6 +39,7 @@
 #include "platform/uikit/feedback_generator.h"
 #include "platform/uikit/screen.h"
 #include "platform/uikit/window.h"
+#include "testing/notched_phone.h"
 #include "testing/platform_server_test_support.h"
 #include "testing/view_test_support.h"
 
@@ -51,10 +52,6 @@ struct PickerOutcome {
   std::optional<SelectedChat> chat;
   Error error;
 };
-
-// Safe-area insets of the notched phone the tests run on.
-inline constexpr uikit::UIEdgeInsets kPortraitSafeArea{47, 0, 34, 0};
-inline constexpr uikit::UIEdgeInsets kLandscapeSafeArea{0, 47, 21, 47};
 
 template <class Screen>
 class PickerScreenTest : public quoba::testing::WithPlatformServer<LayoutCheckedTest> {
@@ -93,7 +90,7 @@ class PickerScreenTest : public quoba::testing::WithPlatformServer<LayoutChecked
     if (window_) window_->setRootViewController(nullptr);
     root_ = uikit::UIViewController::create();
     window_ = uikit::UIWindow::create();
-    window_->setSafeAreaInsets(kPortraitSafeArea);
+    window_->setSafeAreaInsets(quoba::testing::kPortraitSafeArea);
     window_->setRootViewController(root_);
     window_->makeKeyAndVisible();
   }
@@ -255,10 +252,7 @@ class PickerScreenTest : public quoba::testing::WithPlatformServer<LayoutChecked
 
   // Turns the device; the window's safe area follows the notch.
   void rotate(uikit::UIDeviceOrientation orientation) {
-    window_->setSafeAreaInsets(uikit::UIDeviceOrientationIsLandscape(orientation)
-                                   ? kLandscapeSafeArea
-                                   : kPortraitSafeArea);
-    window_->simulateRotation(orientation);
+    quoba::testing::turnNotchedPhone(*window_, orientation);
     finishAnimations();
   }
 
