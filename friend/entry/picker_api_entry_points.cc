@@ -17,15 +17,6 @@ namespace quoba::dudaruv {
 
 namespace {
 
-// A failure for the app's completion: no result, `error`. An empty
-// completion drops it.
-void reportFailure(const FriendPickerCompletion& completion, Error error) {
-  if (completion) completion(std::nullopt, std::move(error));
-}
-void reportFailure(const ChatPickerCompletion& completion, Error error) {
-  if (completion) completion(std::nullopt, std::nullopt, std::move(error));
-}
-
 // Presents a loaded picker, animated, on the top-most view controller on
 // the main queue (full screen; over full screen with a cross-dissolve for
 // a popup), and logs "picker present complete" when it is shown. Without a

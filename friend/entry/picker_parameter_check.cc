@@ -39,15 +39,10 @@ bool passOrReportLater(
   return false;
 }
 
-std::function<void(Error)> deliverTo(FriendPickerCompletion completion) {
+template <class Completion>
+std::function<void(Error)> deliverTo(Completion completion) {
   return [completion = std::move(completion)](Error error) {
-    if (completion) completion(std::nullopt, std::move(error));
-  };
-}
-
-std::function<void(Error)> deliverTo(ChatPickerCompletion completion) {
-  return [completion = std::move(completion)](Error error) {
-    if (completion) completion(std::nullopt, std::nullopt, std::move(error));
+    reportFailure(completion, std::move(error));
   };
 }
 

@@ -40,9 +40,9 @@ void ChatPickerViewController::okButtonAction(uikit::UIControl*) {
 
 void ChatPickerViewController::closeButtonAction(uikit::UIControl*) {
   finish([](const ChatPickerCompletion& completion) {
-    const Error error = SdkError::clientFailed(ClientFailureReason::Cancelled, "User cancelled.");
+    Error error = userCancelledError();
     SdkLog::e(" error: " + error->describe() + "\n\n");
-    if (completion) completion(std::nullopt, std::nullopt, error);
+    reportFailure(completion, std::move(error));
   });
 }
 

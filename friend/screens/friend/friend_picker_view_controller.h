@@ -88,10 +88,6 @@ class FriendPickerViewController : public uikit::UIViewController,
   // The largest popup card.
   static constexpr double kMaxWidth = 360;
   static constexpr double kMaxHeight = 480;
-  // Reuse identifiers of the rows and chips (the section views': see
-  // picker_screen_parts.h).
-  // The message of the completion's error after close.
-  static constexpr char kCancelledMessage[] = "User cancelled.";
 
   // The screen for a loaded provider. Absent flags count as false. Null,
   // and nothing kept, when the provider is null or has no friend

@@ -34,7 +34,7 @@ bool FriendPickerViewController::finish(std::optional<SelectedUsers> users, Erro
 }
 
 void FriendPickerViewController::closeButtonAction(uikit::UIControl* /*sender*/) {
-  Error cancelled = SdkError::clientFailed(ClientFailureReason::Cancelled, kCancelledMessage);
+  Error cancelled = userCancelledError();
   const std::string description = cancelled->describe();
   const bool chatMember = isChatMemberSelectionType_;
   finish(std::nullopt, std::move(cancelled), /*animated=*/true, [description, chatMember] {

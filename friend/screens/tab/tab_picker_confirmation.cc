@@ -13,8 +13,6 @@
 namespace quoba::dudaruv {
 namespace {
 
-constexpr char kUserCancelled[] = "User cancelled.";
-
 SelectedChat selectedChat(const PickerChatViewModel& row) {
   return SelectedChat{.id = row.id,
                       .memberCount = row.memberCount,
@@ -112,9 +110,9 @@ void TabPickerViewController::openChatMembers(const SelectedChat& chat) {
 
 void TabPickerViewController::closeButtonAction(const void* /*sender*/) {
   finish(true, [](const ChatPickerCompletion& report) {
-    Error error = SdkError::clientFailed(ClientFailureReason::Cancelled, kUserCancelled);
+    Error error = userCancelledError();
     SdkLog::e(" error: " + error->describe() + "\n\n");
-    report(std::nullopt, std::nullopt, error);
+    reportFailure(report, std::move(error));
   });
 }
 
