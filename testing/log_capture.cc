@@ -33,4 +33,14 @@ bool LogCapture::contains(std::string_view fragment) const {
   return text().find(fragment) != std::string::npos;
 }
 
+bool LogCapture::contains(quoba::LogLevel level, std::string_view fragment) const {
+  for (const auto& record : records()) {
+    if (record.level == level &&
+        quoba::SdkLog::format(record).find(fragment) != std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace quoba::testing

@@ -30,6 +30,9 @@ class LogCapture {
   std::string text() const;
   // True when `fragment` occurs anywhere in text().
   bool contains(std::string_view fragment) const;
+  // True when `fragment` occurs in one record written at `level`, as
+  // SdkLog::format() writes it.
+  bool contains(quoba::LogLevel level, std::string_view fragment) const;
 
  private:
   // Shared with the sink, which a logging thread may still hold.

@@ -143,7 +143,7 @@ TEST_F(TabLoadTest, ConsentedLoadsFriendsThenChats) {
   TabOutcome outcome = loadTab(*provider);
   EXPECT_EQ(outcome.error, nullptr);
   EXPECT_FALSE(outcome.users || outcome.chats);
-  EXPECT_TRUE(log.contains("needScopes: []"));
+  EXPECT_TRUE(log.contains(LogLevel::i, "needScopes: []"));
   EXPECT_EQ(takePaths(),
             (Strings{"/v2/user/scopes", "/v1/friends/sdk", "/v1/api/pelto/chat/list/sdk"}));
   EXPECT_TRUE(provider->sections && provider->chats);
@@ -168,7 +168,7 @@ TEST_F(TabLoadTest, MissingConsentAsksTheLoginForExactlyThatScope) {
   EXPECT_TRUE(foundation::MainQueue::shared().runUntil([&] { return outcome.calls > 0; }));
   EXPECT_EQ(outcome.calls, 1);
   EXPECT_EQ(outcome.error, nullptr);
-  EXPECT_TRUE(log.contains(R"(needScopes: ["pelto_chats"])"));
+  EXPECT_TRUE(log.contains(LogLevel::i, R"(needScopes: ["pelto_chats"])"));
   ASSERT_EQ(logins_.size(), 1u);
   EXPECT_EQ(logins_[0], (AccountParameters{{"scope", "pelto_chats"}}));  // no nonce
   EXPECT_EQ(takePaths(),

@@ -94,7 +94,7 @@ TEST_F(PickerEntryTest, BadParametersAreReportedLaterAndNothingIsShown) {
     ASSERT_TRUE(outcome_.error);
     EXPECT_EQ(outcome_.error->getClientError(),
               std::pair(ClientFailureReason::BadParameter, std::string(test.message)));
-    EXPECT_TRUE(log.contains(std::string("BadParameter error: ") + test.message));
+    EXPECT_TRUE(log.contains(LogLevel::e, std::string("BadParameter error: ") + test.message));
     EXPECT_FALSE(log.contains("picker params"));
     finishAnimations();
     EXPECT_EQ(screen(), nullptr);

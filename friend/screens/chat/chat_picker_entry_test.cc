@@ -127,7 +127,7 @@ TEST_F(ChatPickerEntryTest, BadParametersAreReportedLaterInTheirOrderAndNothingI
     EXPECT_TRUE(reports_.empty()) << "reported before the entry point returned";
     foundation::MainQueue::shared().runUntilIdle();
     expectOneClientError(ClientFailureReason::BadParameter, test.message);
-    EXPECT_TRUE(log.contains(std::string("BadParameter error: ") + test.message));
+    EXPECT_TRUE(log.contains(LogLevel::e, std::string("BadParameter error: ") + test.message));
     EXPECT_FALSE(log.contains("chat picker params"));
     finishAnimations();
     EXPECT_EQ(chatScreen(), nullptr);

@@ -280,7 +280,8 @@ TEST_F(ChatPickerScreenTest, OkInChatModeReturnsThePickedRoomOnce) {
     EXPECT_EQ(report.chat->imageUrl->absoluteString(),
               quoba::testing::pictureUrl(server_, "/c/703.png"));
     EXPECT_EQ(report.chat->type, PickerChatType::regular);
-    EXPECT_TRUE(log.contains(" selectedChat: \n" + description(*report.chat) + "\n\n"));
+    EXPECT_TRUE(
+        log.contains(LogLevel::i, " selectedChat: \n" + description(*report.chat) + "\n\n"));
   }
 }
 
@@ -319,7 +320,7 @@ TEST_F(ChatPickerScreenTest, CloseReportsCancelledOnce) {
   ASSERT_TRUE(client);
   EXPECT_EQ(client->first, ClientFailureReason::Cancelled);
   EXPECT_EQ(client->second, "User cancelled.");
-  EXPECT_TRUE(log.contains(" error: " + report.error->describe() + "\n\n"));
+  EXPECT_TRUE(log.contains(LogLevel::e, " error: " + report.error->describe() + "\n\n"));
 }
 
 // Popup card sizes: the safe area less the margin (30, landscape 20), at

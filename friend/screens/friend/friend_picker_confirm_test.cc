@@ -81,8 +81,8 @@ TEST_F(FriendPickerConfirmTest, OkHandsBackThePicksWithWhatEachUserConsentedTo) 
   EXPECT_EQ(users[2].profileNickname, "김민지");
   EXPECT_TRUE(users[2].profileThumbnailImage);
   EXPECT_EQ(screen(), nullptr);
-  EXPECT_TRUE(log.contains("displayAllProfile: false"));
-  EXPECT_TRUE(log.contains(" SelectedUsers: SelectedUsers(totalCount: 3"));
+  EXPECT_TRUE(log.contains(LogLevel::i, "displayAllProfile: false"));
+  EXPECT_TRUE(log.contains(LogLevel::i, " SelectedUsers: SelectedUsers(totalCount: 3"));
 }
 
 TEST_F(FriendPickerConfirmTest, TheMinimumIsCheckedOnOk) {
@@ -126,7 +126,8 @@ TEST_F(FriendPickerConfirmTest, AFailedConsentCheckKeepsTheScreenAndThePicks) {
     tapOk();
     EXPECT_TRUE(foundation::MainQueue::shared().runUntil([this] { return alert() != nullptr; }));
     EXPECT_EQ(alert()->message(), kScopeError);
-    EXPECT_TRUE(log.contains(std::string("pickerUsersScopesForDudaruv error: ") + kScopeError));
+    EXPECT_TRUE(log.contains(LogLevel::e,
+                             std::string("pickerUsersScopesForDudaruv error: ") + kScopeError));
     dismissAlert();
     EXPECT_EQ(outcome_.calls, 0);
     EXPECT_EQ(screen(), shown);
@@ -152,7 +153,7 @@ TEST_F(FriendPickerConfirmTest, CloseReportsCancelledAfterTheDismissal) {
   ASSERT_TRUE(outcome_.error);
   EXPECT_EQ(outcome_.error->getClientError(),
             std::pair(ClientFailureReason::Cancelled, std::string("User cancelled.")));
-  EXPECT_TRUE(log.contains(" error: ClientFailed(Cancelled): User cancelled."));
+  EXPECT_TRUE(log.contains(LogLevel::e, " error: ClientFailed(Cancelled): User cancelled."));
   EXPECT_EQ(screen(), nullptr);
 }
 

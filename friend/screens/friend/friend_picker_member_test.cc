@@ -173,7 +173,8 @@ TEST_F(FriendPickerMemberTest, TheSeparatorAndStripFollowThePicksInEverySetting)
     finishAnimations();
     EXPECT_EQ(outcome_.calls, 1);
     EXPECT_EQ(outcome_.error->getClientError()->first, ClientFailureReason::Cancelled);
-    EXPECT_TRUE(log.contains(" back button clicked: ClientFailed(Cancelled): User cancelled."));
+    EXPECT_TRUE(log.contains(LogLevel::i,
+                             " back button clicked: ClientFailed(Cancelled): User cancelled."));
     outcome_ = {};
   }
 }

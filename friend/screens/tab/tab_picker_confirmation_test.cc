@@ -70,8 +70,8 @@ TEST_F(TabPickerConfirmationTest, OkOnTheFriendTabHandsOnTheConsentedUsers) {
     EXPECT_EQ(request.queryValue("target_ids"), "[1002,1001,1000]");
   }
   EXPECT_EQ(requestsTo("/v2/user/scopes/sdk"), 1);
-  EXPECT_TRUE(log.contains("displayAllProfile: false"));
-  EXPECT_TRUE(log.contains(" SelectedUsers: "));
+  EXPECT_TRUE(log.contains(LogLevel::i, "displayAllProfile: false"));
+  EXPECT_TRUE(log.contains(LogLevel::i, " SelectedUsers: "));
 }
 
 TEST_F(TabPickerConfirmationTest, OkChecksTheCountLimits) {
@@ -128,7 +128,7 @@ TEST_F(TabPickerConfirmationTest, AFailedConsentCheckKeepsThePickerOpen) {
   auto shown = alert();
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->message(), "Could not check your friends' sharing consent. Please try again.");
-  EXPECT_TRUE(log.contains("pickerUsersScopesForDudaruv error: Could not check"));
+  EXPECT_TRUE(log.contains(LogLevel::e, "pickerUsersScopesForDudaruv error: Could not check"));
   dismissAlert();
   EXPECT_EQ(outcome_.calls, 0);
   EXPECT_FALSE(dismissed());
@@ -161,7 +161,7 @@ TEST_F(TabPickerConfirmationTest, OkOnTheChatTabHandsOnThePickedChat) {
   EXPECT_EQ(outcome_.chat->titleSource, "가족 모임");
   EXPECT_EQ(outcome_.chat->type, PickerChatType::regular);
   EXPECT_TRUE(outcome_.chat->imageUrl);
-  EXPECT_TRUE(log.contains(" selectedChat: \nSelectedChat(id: 703"));
+  EXPECT_TRUE(log.contains(LogLevel::i, " selectedChat: \nSelectedChat(id: 703"));
   EXPECT_EQ(requestsTo("/v2/user/scopes/sdk"), 0);
 }
 
@@ -206,7 +206,7 @@ TEST_F(TabPickerConfirmationTest, CloseReportsACancellationOnEitherTab) {
     ASSERT_TRUE(client);
     EXPECT_EQ(client->first, ClientFailureReason::Cancelled);
     EXPECT_EQ(client->second, "User cancelled.");
-    EXPECT_TRUE(log.contains(" error: "));
+    EXPECT_TRUE(log.contains(LogLevel::e, " error: ClientFailed(Cancelled): User cancelled."));
   }
 }
 

@@ -118,7 +118,7 @@ TEST_F(TabPickerEntryTest, BadParametersAreReportedLaterAndNothingIsShown) {
       EXPECT_EQ(client->first, ClientFailureReason::BadParameter);
       EXPECT_EQ(client->second, c.reason);
       EXPECT_FALSE(outcome_.users || outcome_.chat);
-      EXPECT_TRUE(log.contains(std::string("BadParameter error: ") + c.reason));
+      EXPECT_TRUE(log.contains(LogLevel::e, std::string("BadParameter error: ") + c.reason));
       EXPECT_FALSE(log.contains("tab picker params"));
       EXPECT_TRUE(paths().empty());
       EXPECT_FALSE(screen());
