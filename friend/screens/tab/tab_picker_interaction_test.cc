@@ -178,9 +178,55 @@ TEST_F(TabPickerInteractionTest, SearchFiltersTheCurrentTab) {
   }
 }
 
-// Ending the edit ends the search: the list goes back to the full lists at
-// once, so the row under a finger is the row the list shows.
-TEST_F(TabPickerInteractionTest, EndingTheSearchReloadsTheFullList) {
+// The return key and a drag only take the keyboard away: on either tab a
+// search with text keeps its result on screen, and a tap picks the row that
+// is shown.
+TEST_F(TabPickerInteractionTest, ReturnOrADragKeepsTheSearchResult) {
+  struct Case {
+    const char* name;
+    PickerTab tab;
+    const char* query;
+    bool drag;  // else the return key
+  };
+  const Case cases[] = {
+      {"friend tab, return", PickerTab::Friend, "al", false},
+      {"friend tab, drag", PickerTab::Friend, "al", true},
+      {"chat tab, return", PickerTab::Chat, "ㄱㅈ", false},
+      {"chat tab, drag", PickerTab::Chat, "ㄱㅈ", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startAfresh();
+    auto screen = open(params());
+    ASSERT_TRUE(screen);
+    if (c.tab == PickerTab::Chat) tapTab(PickerTab::Chat);
+    type(c.query);
+    const std::string shown = uikit::describe(*screen->tableView());
+    if (c.drag) {
+      dragList(-10);
+    } else {
+      screen->friendSearchTextField()->simulateReturn();
+    }
+    finishAnimations();
+    EXPECT_FALSE(screen->friendSearchTextField()->isEditing());
+    EXPECT_EQ(screen->friendSearchTextField()->text(), c.query) << "the text stays";
+    EXPECT_TRUE(screen->isFiltering());
+    ASSERT_EQ(screen->tableView()->numberOfSections(), 1);
+    ASSERT_EQ(screen->tableView()->numberOfRows(0), 1);
+    EXPECT_EQ(uikit::describe(*screen->tableView()), shown) << "the list is as it was";
+    if (c.tab == PickerTab::Friend) {
+      EXPECT_EQ(visibleNicknames(), (Names{"Alice"}));
+      tapRow("Alice");
+      EXPECT_EQ(uuids(screen->dataProvider()->selectedFriends), (Names{"pk-02"}));
+    } else {
+      tapRowAt(0);
+      ASSERT_EQ(screen->dataProvider()->selectedChats->size(), 1u);
+      EXPECT_EQ(screen->dataProvider()->selectedChats->front().id, 703);
+    }
+  }
+}
+
+TEST_F(TabPickerInteractionTest, SearchResultAndNoResultGoldens) {
   auto screen = open(params());
   ASSERT_TRUE(screen);
   type("zz");
@@ -188,37 +234,21 @@ TEST_F(TabPickerInteractionTest, EndingTheSearchReloadsTheFullList) {
   EXPECT_TRUE(screen->isFiltering());
   EXPECT_TRUE(quoba::testing::matchesGoldenFile(uikit::describe(*screen->view()), __FILE__,
                                                 "tab_friend_search_no_result"));
+  // The end of editing keeps the no-result view with the text.
+  screen->friendSearchTextField()->simulateReturn();
+  finishAnimations();
+  EXPECT_TRUE(noResultView());
+
+  ASSERT_TRUE(screen->friendSearchTextField()->becomeFirstResponder());
   screen->friendSearchTextField()->simulateDeleteBackward();
   screen->friendSearchTextField()->simulateDeleteBackward();
+  EXPECT_FALSE(screen->isFiltering());
+  EXPECT_EQ(screen->tableView()->numberOfSections(), 3) << "an empty field shows every row";
   type("al");
   EXPECT_EQ(visibleNicknames(), (Names{"Alice"}));
   EXPECT_FALSE(noResultView());
   EXPECT_TRUE(quoba::testing::matchesGoldenFile(uikit::describe(*screen->view()), __FILE__,
                                                 "tab_friend_search_result"));
-
-  screen->friendSearchTextField()->simulateReturn();
-  finishAnimations();
-  EXPECT_FALSE(screen->friendSearchTextField()->isEditing());
-  EXPECT_FALSE(screen->isSearching());
-  EXPECT_EQ(screen->friendSearchTextField()->text(), "al") << "the text stays";
-  EXPECT_EQ(screen->tableView()->numberOfSections(), 3);
-  EXPECT_EQ(visibleNicknames().front(), "나");
-  tapRow("나");
-  EXPECT_EQ(uuids(screen->dataProvider()->selectedFriends), (Names{"pk-me"}));
-
-  // No result, then the search ends: the no-result view goes with it.
-  type("zz");
-  ASSERT_TRUE(noResultView());
-  screen->friendSearchTextField()->simulateReturn();
-  finishAnimations();
-  EXPECT_FALSE(noResultView());
-
-  // Editing again with the text still there filters again at once.
-  ASSERT_TRUE(screen->friendSearchTextField()->becomeFirstResponder());
-  finishAnimations();
-  EXPECT_TRUE(screen->isFiltering());
-  EXPECT_EQ(screen->tableView()->numberOfRows(0), 0);
-  EXPECT_TRUE(noResultView());
 }
 
 TEST_F(TabPickerInteractionTest, ASearchCarriesOverToTheOtherTab) {
@@ -364,7 +394,10 @@ TEST_F(TabPickerInteractionTest, IndexJumpsOnlyWithinTheFriendList) {
   EXPECT_EQ(jump({3, 2, 2}), 300) << "over a search result";
   screen->friendSearchTextField()->resignFirstResponder();
   finishAnimations();
-  EXPECT_NE(jump({3, 2, 2}), 300) << "the search has ended";
+  EXPECT_EQ(jump({3, 2, 2}), 300) << "the result stays after the keyboard has gone";
+  EXPECT_TRUE(screen->friendSearchTextField()->simulateClear());
+  finishAnimations();
+  EXPECT_NE(jump({3, 2, 2}), 300) << "the search field is empty";
 
   tapTab(PickerTab::Chat);
   screen->tableView()->setContentOffset(CGPoint{0, 0});
@@ -394,16 +427,6 @@ TEST_F(TabPickerInteractionTest, IndexBarStaysHiddenWhenNotWanted) {
     dragList(-150);
     EXPECT_EQ(screen->tableIndexView()->alpha(), 0);
   }
-}
-
-TEST_F(TabPickerInteractionTest, DraggingTheListEndsTheEdit) {
-  auto screen = open(params());
-  ASSERT_TRUE(screen);
-  type("ㅎ");
-  EXPECT_TRUE(screen->friendSearchTextField()->isEditing());
-  dragList(-10);
-  EXPECT_FALSE(screen->friendSearchTextField()->isEditing());
-  EXPECT_FALSE(screen->isSearching());
 }
 
 }  // namespace

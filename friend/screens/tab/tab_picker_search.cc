@@ -88,34 +88,21 @@ void TabPickerViewController::showEmptyView(EmptyViewMode mode,
 
 void TabPickerViewController::restoreEmptyView() { tableView_->setBackgroundView(nullptr); }
 
-void TabPickerViewController::reloadIfFilteringChanged(bool wasFiltering) {
-  if (isFiltering() == wasFiltering) return;
-  if (isFiltering()) {
-    updateSearchResult();
-  } else {
-    restoreEmptyView();
-  }
-  tableView_->reloadData();
-}
-
 bool TabPickerViewController::textFieldShouldBeginEditing(uikit::UITextField&) { return true; }
 
 void TabPickerViewController::textFieldDidBeginEditing(uikit::UITextField&) {
+  // Searching starts with the first edit and is never turned off: the end
+  // of editing (the return key, a drag) leaves a search's result on screen.
   const bool wasFiltering = isFiltering();
   isSearching_ = true;
-  reloadIfFilteringChanged(wasFiltering);
+  // A field that already holds text starts filtering now.
+  if (!wasFiltering && isFiltering()) {
+    updateSearchResult();
+    tableView_->reloadData();
+  }
 }
 
 bool TabPickerViewController::textFieldShouldEndEditing(uikit::UITextField&) { return true; }
-
-void TabPickerViewController::textFieldDidEndEditing(uikit::UITextField&) {
-  const bool wasFiltering = isFiltering();
-  isSearching_ = false;
-  reloadIfFilteringChanged(wasFiltering);
-}
-
-void TabPickerViewController::textFieldDidEndEditing(uikit::UITextField&,
-                                                     uikit::UITextFieldDidEndEditingReason) {}
 
 bool TabPickerViewController::shouldChangeCharactersIn(uikit::UITextField&, uikit::NSRange,
                                                        const std::string&) {

@@ -28,11 +28,13 @@
 // after the screen is gone do nothing.
 //
 // Searching: the screen is searching from the moment the search field
-// begins editing until editing ends, and filtering while it is searching
-// and the field holds text. The list shows the current tab's search result
-// while filtering and the full lists otherwise, and it reloads whenever
-// filtering starts or stops, so a row that is tapped is always the row
-// that is shown.
+// first begins editing, and filtering while it is searching and the field
+// holds text. The end of editing (the return key, a drag) only takes the
+// keyboard away: a search with text keeps its result on screen. The list
+// shows the current tab's search result while filtering and the full lists
+// otherwise; it reloads when the text or the tab changes and when editing
+// begins with text already in the field, so a row that is tapped is always
+// the row that is shown.
 //
 // Ownership: the screen holds its provider, the app's tab parameters and the
 // completion. The tab bar, the index bar, the table, the strip and the
@@ -218,9 +220,6 @@ class TabPickerViewController : public uikit::UIViewController,
   bool textFieldShouldBeginEditing(uikit::UITextField& textField) override;
   void textFieldDidBeginEditing(uikit::UITextField& textField) override;
   bool textFieldShouldEndEditing(uikit::UITextField& textField) override;
-  void textFieldDidEndEditing(uikit::UITextField& textField) override;
-  void textFieldDidEndEditing(uikit::UITextField& textField,
-                              uikit::UITextFieldDidEndEditingReason reason) override;
   bool shouldChangeCharactersIn(uikit::UITextField& textField, uikit::NSRange range,
                                 const std::string& replacementString) override;
   bool textFieldShouldClear(uikit::UITextField& textField) override;
@@ -332,10 +331,6 @@ class TabPickerViewController : public uikit::UIViewController,
   // Everything that follows a change of the friend picks.
   void refreshAfterFriendPickChange();
 
-  // Reloads the list when the filtering state differs from `wasFiltering`:
-  // the current search result when filtering starts, the full lists without
-  // the no-result view when it stops.
-  void reloadIfFilteringChanged(bool wasFiltering);
   // The search index of the current tab's pool, built on first use (the
   // lists do not change while the screen lives).
   const SearchIndex& friendSearchIndex();
