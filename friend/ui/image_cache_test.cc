@@ -115,6 +115,59 @@ TEST_F(ImageCacheTest, OnlyHttpAndHttpsAreLoaded) {
   EXPECT_TRUE(server_.received().empty());
 }
 
+// Picture hosts often answer with a redirect. One to the same host or to
+// another port is followed to the picture, and the other port is asked with
+// nothing but what the HTTP client sends on every GET; a redirect to a file
+// or a loop ends as a picture that cannot be had.
+TEST_F(ImageCacheTest, RedirectsAreFollowedOverHttpOnly) {
+  testing::FakePlatformServer other;
+  ASSERT_TRUE(other.start());
+  testing::installPictureRoutes(other);
+  const auto redirect = [this](const std::string& path, const std::string& location) {
+    server_.route("GET", path, [location](const testing::ReceivedRequest&) {
+      return testing::ServerReply{302, "", "text/plain", {{"Location", location}}};
+    });
+  };
+  redirect("/r/same.png", "/p/1001.png");
+  redirect("/r/other.png", testing::pictureUrl(other, "/p/1002.jpg"));
+  redirect("/r/file.png", "file:///etc/hostname");
+  redirect("/r/loop.png", "/r/loop.png");
+  struct Case {
+    std::string path;
+    std::optional<int> side;  // pixels; none: no picture
+  };
+  const Case cases[] = {
+      {"/r/same.png", 320},
+      {"/r/other.png", 320},
+      {"/r/file.png", std::nullopt},
+      {"/r/loop.png", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Delivery delivery = load(served(c.path));
+    ASSERT_EQ(delivery.image.has_value(), c.side.has_value());
+    if (c.side) {
+      EXPECT_EQ(delivery.image->pixelWidth(), *c.side);
+    }
+  }
+
+  std::vector<std::string> paths;
+  for (const auto& request : server_.received()) paths.push_back(request.path);
+  const std::vector<std::string> asked = {
+      "/r/same.png", "/p/1001.png", "/r/other.png", "/r/file.png", "/r/loop.png",
+      "/r/loop.png", "/r/loop.png", "/r/loop.png",  "/r/loop.png", "/r/loop.png"};
+  EXPECT_EQ(paths, asked) << "the loop ends after five redirects";
+  const auto atOther = other.received();
+  ASSERT_EQ(atOther.size(), 1u);
+  EXPECT_EQ(atOther[0].path, "/p/1002.jpg");
+  const std::set<std::string> plain = {"host",        "accept",     "remote_addr",
+                                       "remote_port", "local_addr", "local_port"};
+  for (const auto& [name, value] : atOther[0].headers) {
+    EXPECT_TRUE(plain.count(name)) << name << ": " << value;
+  }
+  EXPECT_TRUE(atOther[0].query.empty());
+}
+
 TEST_F(ImageCacheTest, SlowReplyEndsAtTheTimeLimit) {
   foundation::URLSession::setShared(std::make_shared<foundation::CurlURLSession>(
       foundation::CurlLimits{std::chrono::milliseconds(2'000), std::chrono::milliseconds(300),

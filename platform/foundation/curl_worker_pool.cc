@@ -111,7 +111,10 @@ CurlReply perform(CURL* handle, const CurlRequest& request, const CurlLimits& li
   set(CURLOPT_NOSIGNAL, 1L);
   set(CURLOPT_PROTOCOLS_STR, "http,https");
   set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  set(CURLOPT_FOLLOWLOCATION, 0L);
+  // Only a request with nothing of its own to carry follows a redirect.
+  const long redirects = request.headers.empty() ? std::max(0, limits.maxRedirects) : 0;
+  set(CURLOPT_FOLLOWLOCATION, redirects > 0 ? 1L : 0L);
+  set(CURLOPT_MAXREDIRS, redirects);
   set(CURLOPT_SSL_VERIFYPEER, 1L);
   set(CURLOPT_SSL_VERIFYHOST, 2L);
   set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));

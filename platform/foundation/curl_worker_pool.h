@@ -3,12 +3,18 @@
 // with a pool of its own (no handle, cookie or connection is shared between
 // them).
 //
-// Every transfer speaks only http and https, follows no redirect (a 3xx
-// reply is handed back as it is), verifies TLS peers and host names, and
-// stops at the pool's limits: the connect and total timeouts, a cap on the
-// reply body and one on the reply headers. A transfer that breaks a limit
-// fails cleanly; failure messages never quote the URL, so never a query
-// value.
+// Every transfer speaks only http and https, verifies TLS peers and host
+// names, and stops at the pool's limits: the connect and total timeouts, a
+// cap on the reply body and one on the reply headers. A transfer that
+// breaks a limit fails cleanly; failure messages never quote the URL, so
+// never a query value.
+//
+// Redirects: a pool follows none unless its limits allow some (a 3xx reply
+// is then handed back as it is). With `maxRedirects` above 0 a request that
+// carries no header of its own follows up to that many, to http and https
+// only, and fails past the limit or at another scheme; a request with
+// headers of its own still follows none, so a redirect to another host or
+// port never takes along anything but what libcurl sends on every request.
 //
 // submit() may be called on any thread; `done` runs exactly once, on one of
 // the pool's workers (on the calling thread when the pool is already being
@@ -45,6 +51,8 @@ struct CurlLimits {
   std::chrono::milliseconds connectTimeout{10'000};
   std::chrono::milliseconds totalTimeout{30'000};
   std::size_t maxBodyBytes = 8 * 1024 * 1024;
+  // Redirects followed by a request without headers of its own (see above).
+  int maxRedirects = 0;
 };
 
 struct CurlRequest {

@@ -4,10 +4,13 @@
 // itself puts on a GET.
 //
 // A data task is one GET of an http or https URL. Any other scheme is
-// refused without touching the network. Redirects are not followed: a 3xx
-// reply is handed back as it is, with its own (usually empty) body. The
-// default session caps the body at 16 MiB and the time at a 10 s connect
-// and 30 s total timeout; a transfer that breaks a limit fails.
+// refused without touching the network. The default session follows up to
+// five redirects (picture hosts often answer with one), to http and https
+// only: a sixth, or a redirect to another scheme, fails the task. A
+// redirect to another host or port gets nothing the first request did not
+// get from the HTTP client alone. The default session caps the body at
+// 16 MiB and the time at a 10 s connect and 30 s total timeout; a transfer
+// that breaks a limit fails.
 //
 // Threads: dataTask() may be called on any thread and returns at once; the
 // completion runs exactly once, on a worker thread of the session (never
@@ -35,7 +38,7 @@ namespace foundation {
 struct HTTPURLResponse {
   int statusCode = 0;
   HttpHeaders headers;  // lower-cased names
-  std::string url;      // the URL that answered
+  std::string url;      // the URL the task asked for
 };
 
 // The outcome of one data task: a reply at the HTTP level (any status) or
@@ -68,8 +71,8 @@ class URLSession {
 // The production session: libcurl on a small pool of workers of its own.
 class CurlURLSession final : public URLSession {
  public:
-  static constexpr CurlLimits kDefaultLimits{std::chrono::milliseconds(10'000),
-                                             std::chrono::milliseconds(30'000), 16 * 1024 * 1024};
+  static constexpr CurlLimits kDefaultLimits{
+      std::chrono::milliseconds(10'000), std::chrono::milliseconds(30'000), 16 * 1024 * 1024, 5};
   static constexpr std::size_t kDefaultWorkerCount = 4;
 
   explicit CurlURLSession(CurlLimits limits = kDefaultLimits,

@@ -24,15 +24,20 @@ struct Completed {
   std::thread::id thread;
 };
 
-// The shared server fixture serves the picture routes; a redirect is added.
+// The shared server fixture serves the picture routes; redirects are added:
+// "/hop<n>" takes n redirects to reach a picture.
 class URLSessionTest : public quoba::testing::PlatformServerTest {
  protected:
   void SetUp() override {
     WithPlatformServer::SetUp();
     if (HasFatalFailure()) return;
-    server_.route("GET", "/moved", [](const quoba::testing::ReceivedRequest&) {
-      return ServerReply{302, "", "text/plain", {{"Location", "/p/1001.png"}}};
-    });
+    for (int hops = 1; hops <= 6; ++hops) {
+      const std::string next = hops == 1 ? "/p/1001.png" : "/hop" + std::to_string(hops - 1);
+      server_.route("GET", "/hop" + std::to_string(hops),
+                    [next](const quoba::testing::ReceivedRequest&) {
+                      return ServerReply{302, "", "text/plain", {{"Location", next}}};
+                    });
+    }
   }
 
   std::string served(const std::string& path) const {
@@ -69,12 +74,27 @@ TEST_F(URLSessionTest, GetsThePlainUrlOnAWorker) {
   EXPECT_EQ(received[0].queryValue("size"), "large");
 }
 
-TEST_F(URLSessionTest, HandsBackARedirectWithoutFollowingIt) {
-  const Completed got = run(session_, served("/moved"));
-  ASSERT_TRUE(got.result.response);
-  EXPECT_EQ(got.result.response->statusCode, 302);
-  EXPECT_EQ(got.result.response->headers.at("location"), "/p/1001.png");
-  EXPECT_TRUE(got.result.body.empty());
+TEST_F(URLSessionTest, FollowsUpToFiveRedirects) {
+  const Completed five = run(session_, served("/hop5?token=secret"));
+  ASSERT_FALSE(five.result.error) << *five.result.error;
+  EXPECT_EQ(five.result.response->statusCode, 200);
+  EXPECT_EQ(five.result.body, quoba::testing::pictureReply("/p/1001.png").body);
+  EXPECT_EQ(server_.received().size(), 6u);
+
+  server_.clearReceived();
+  const Completed six = run(session_, served("/hop6?token=secret"));
+  ASSERT_TRUE(six.result.error);
+  EXPECT_FALSE(six.result.response);
+  EXPECT_EQ(six.result.error->find("secret"), std::string::npos) << *six.result.error;
+  EXPECT_EQ(server_.received().size(), 6u) << "the sixth redirect is not followed";
+
+  // A session whose limits allow none hands the redirect back as it is.
+  CurlURLSession none(CurlLimits{});
+  server_.clearReceived();
+  const Completed back = run(none, served("/hop1"));
+  ASSERT_TRUE(back.result.response);
+  EXPECT_EQ(back.result.response->statusCode, 302);
+  EXPECT_EQ(back.result.response->headers.at("location"), "/p/1001.png");
   EXPECT_EQ(server_.received().size(), 1u);
 }
 
