@@ -10,6 +10,7 @@
 #include "friend/screens/chat/chat_picker_cell.h"
 #include "friend/ui/picker_screen_parts.h"
 #include "friend/ui/picker_variant.h"
+#include "platform/uikit/screen.h"
 
 namespace quoba::dudaruv {
 std::shared_ptr<ChatPickerViewController> ChatPickerViewController::create(
@@ -35,6 +36,10 @@ ChatPickerViewController::ChatPickerViewController(std::shared_ptr<DataProvider>
 
 std::weak_ptr<ChatPickerViewController> ChatPickerViewController::weakSelf() {
   return std::static_pointer_cast<ChatPickerViewController>(shared_from_this());
+}
+
+uikit::UIUserInterfaceStyle ChatPickerViewController::currentViewAppearance() const {
+  return uikit::UIScreen::main().traitCollection().userInterfaceStyle;
 }
 
 // ---- View tree ----

@@ -96,6 +96,8 @@ class ChatPickerViewController : public uikit::UIViewController,
   bool isChatMemberSelectionType() const { return isChatMemberSelectionType_; }
   const std::shared_ptr<DataProvider>& dataProvider() const { return dataProvider_; }
   const std::shared_ptr<PickerChatRequestParams>& chatProperties() const { return chatProperties_; }
+  // The interface style of the main screen now (not the forced one).
+  uikit::UIUserInterfaceStyle currentViewAppearance() const;
   // A picked room's members are loading (chat-member mode, after OK).
   bool isLoadingMembers() const { return memberLoadPending_; }
   // The views, present once the view has loaded.
@@ -154,6 +156,15 @@ class ChatPickerViewController : public uikit::UIViewController,
   // ---- Navigation bar actions (the sender is ignored) ----
   virtual void okButtonAction(uikit::UIControl* sender = nullptr);
   virtual void closeButtonAction(uikit::UIControl* sender = nullptr);
+  // The right button is enabled exactly while the provider holds a picked
+  // friend (none without a friend list). The screen itself never calls it:
+  // its button follows the picked chat (refreshButtons()).
+  virtual void setPickedUserCount();
+  // A one-button ("OK") alert, presented without animation on a later turn
+  // of the main queue; not once the screen has ended. The screen itself
+  // shows none.
+  void showAlert(const std::optional<std::string>& title,
+                 const std::optional<std::string>& message);
 
   // ---- Search and list ----
   bool searchBarIsEmpty() const;

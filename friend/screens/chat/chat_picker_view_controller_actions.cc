@@ -1,9 +1,12 @@
-// ChatPickerViewController: OK, close and the one outcome of the picker.
+// ChatPickerViewController: OK, close, the one outcome of the picker, the
+// alert and the picked count.
 #include <utility>
 
 #include "friend/screens/chat/chat_picker_view_controller.h"
+#include "platform/foundation/main_queue.h"
 #include "platform/sdk/common/sdk_error.h"
 #include "platform/sdk/common/sdk_log.h"
+#include "platform/uikit/alert_controller.h"
 
 namespace quoba::dudaruv {
 
@@ -57,6 +60,25 @@ void ChatPickerViewController::finish(std::function<void(const ChatPickerComplet
   } else {
     dismiss(true, std::move(done));
   }
+}
+
+void ChatPickerViewController::setPickedUserCount() {
+  naviView_->rightButton()->setEnabled(dataProvider_->selectedCount() >= 1);
+}
+
+void ChatPickerViewController::showAlert(const std::optional<std::string>& title,
+                                         const std::optional<std::string>& message) {
+  auto alert =
+      uikit::UIAlertController::create(title, message, uikit::UIAlertControllerStyle::alert);
+  // "OK" is a fixed text, not a strings-table key.
+  alert->addAction(
+      uikit::UIAlertAction{.title = "OK", .style = uikit::UIAlertActionStyle::default_});
+  foundation::MainQueue::shared().async([weak = weakSelf(), alert] {
+    const auto self = weak.lock();
+    // An alert asked for before the screen ended is not shown any more.
+    if (!self || self->finished_) return;
+    self->present(alert, false);
+  });
 }
 
 }  // namespace quoba::dudaruv

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "friend/screens/chat/chat_picker_cell.h"
+#include "platform/uikit/alert_controller.h"
 #include "platform/uikit/describe.h"
 #include "testing/chat_picker_test_support.h"
 #include "testing/log_capture.h"
@@ -494,9 +495,12 @@ TEST_F(ChatPickerScreenTest, ParametersShapeTheScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     startAfresh();
+    uikit::UIScreen::main().setTraitCollection({uikit::UIUserInterfaceStyle::dark});
     auto params = chatParams(c.options, c.selection);
     auto screen = openChat(params, false);
     ASSERT_TRUE(screen);
+    // What the device shows, whatever the request forces on the screen.
+    EXPECT_EQ(screen->currentViewAppearance(), uikit::UIUserInterfaceStyle::dark);
     EXPECT_EQ(screen->isChatMemberSelectionType(),
               c.selection == PickerChatSelectionType::chatMember);
     EXPECT_EQ(screen->chatProperties(), params) << "the app's own object";
@@ -509,6 +513,46 @@ TEST_F(ChatPickerScreenTest, ParametersShapeTheScreen) {
     EXPECT_EQ(screen->chatSearchBarView()->frame().height(), c.searchBar);
     EXPECT_EQ(screen->chatSearchTextField()->frame().height(), c.searchBar == 0 ? 0 : 36);
   }
+}
+
+// The two members the chat screen shares with the friend and tab screens,
+// though nothing on it calls them: the right button follows the provider's
+// picked friends (a chat list has none), and the one-button alert comes on
+// a later turn, without animation, and not once the screen has ended.
+TEST_F(ChatPickerScreenTest, PickedUserCountAndAlertWorkAsOnTheOtherScreens) {
+  auto screen = openChat(chatParams({}), false);
+  ASSERT_TRUE(screen);
+  uikit::UIButton& ok = *screen->naviView()->rightButton();
+  screen->tableView()->simulateTapRow(IndexPath::forRow(0, 0));
+  ASSERT_TRUE(ok.isEnabled());
+  screen->setPickedUserCount();
+  EXPECT_FALSE(ok.isEnabled()) << "no picked friend";
+  screen->dataProvider()->selectedFriends = std::vector{PickerUserViewModel{.uuid = "pk-01"}};
+  screen->setPickedUserCount();
+  EXPECT_TRUE(ok.isEnabled());
+
+  screen->showAlert(std::nullopt, std::string("Try again."));
+  EXPECT_FALSE(screen->presentedViewController()) << "never at once";
+  MainQueue::shared().runUntilIdle();
+  auto alert =
+      std::dynamic_pointer_cast<uikit::UIAlertController>(screen->presentedViewController());
+  ASSERT_TRUE(alert);
+  EXPECT_FALSE(alert->isBeingPresented()) << "shown without animation";
+  EXPECT_EQ(alert->title(), std::nullopt);
+  EXPECT_EQ(alert->message(), "Try again.");
+  ASSERT_EQ(alert->actions().size(), 1u);
+  EXPECT_EQ(alert->actions()[0].title, "OK");
+  EXPECT_EQ(alert->actions()[0].style, uikit::UIAlertActionStyle::default_);
+  EXPECT_TRUE(alert->simulateTapAction("OK"));
+  finishAnimations();
+  EXPECT_FALSE(screen->presentedViewController());
+
+  // Asked for just before the screen closes: never shown.
+  screen->showAlert(std::nullopt, std::string("Too late."));
+  screen->closeButtonAction();
+  finishAnimations();
+  EXPECT_EQ(reports_.size(), 1u);
+  EXPECT_FALSE(screen->presentedViewController());
 }
 
 }  // namespace
