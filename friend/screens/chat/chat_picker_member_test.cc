@@ -13,6 +13,7 @@
 #include "friend/screens/friend/friend_picker_view_controller.h"
 #include "platform/uikit/describe.h"
 #include "testing/chat_picker_test_support.h"
+#include "testing/log_capture.h"
 #include "testing/picture_fixtures.h"
 #include "testing/test_main/golden_file.h"
 
@@ -185,6 +186,7 @@ TEST_F(ChatPickerMemberTest, CancelledMemberPickerLeavesTheChatPickerOpen) {
 // A failed member load dismisses the chat picker and then reports the
 // error, once.
 TEST_F(ChatPickerMemberTest, FailedMemberLoadDismissesAndThenReportsOnce) {
+  quoba::testing::LogCapture log;
   auto screen = openWithPick();
   ASSERT_TRUE(screen);
   server_.route("GET", kMembersPath, [](const quoba::testing::ReceivedRequest&) {
@@ -203,6 +205,8 @@ TEST_F(ChatPickerMemberTest, FailedMemberLoadDismissesAndThenReportsOnce) {
   ASSERT_TRUE(reports_.front().error);
   EXPECT_EQ(reports_.front().error->statusCode(), 500);
   EXPECT_EQ(memberRequests().size(), 1u);
+  // Reported, not logged, as on the tab picker.
+  EXPECT_FALSE(log.contains(" error: " + reports_.front().error->describe()));
 }
 
 // While the members load, "next" starts no second load; closing then ends

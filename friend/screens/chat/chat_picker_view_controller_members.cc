@@ -5,7 +5,6 @@
 #include "friend/screens/chat/chat_picker_view_controller.h"
 #include "friend/screens/friend/chat_member_picker.h"
 #include "platform/sdk/common/sdk_error.h"
-#include "platform/sdk/common/sdk_log.h"
 
 namespace quoba::dudaruv {
 
@@ -37,7 +36,6 @@ void ChatPickerViewController::requestMembers(std::int64_t chatId) {
         if (!self) return;
         self->finish([users = std::move(users),
                       error = std::move(error)](const ChatPickerCompletion& completion) {
-          if (error) SdkLog::e(" error: " + error->describe() + "\n\n");
           if (completion) completion(users, std::nullopt, error);
         });
       });

@@ -170,6 +170,7 @@ TEST_F(TabPickerConfirmationTest, OkOnTheChatTabHandsOnThePickedChat) {
 TEST_F(TabPickerConfirmationTest, AFailedMemberLoadEndsThePickerWithItsError) {
   server_.route("GET", "/v1/api/pelto/members/sdk",
                 [](const ReceivedRequest&) { return quoba::testing::errorReply(500, -1, "down"); });
+  LogCapture log;
   auto screen = open(params({}, {}, PickerChatSelectionType::chatMember));
   ASSERT_TRUE(screen);
   tapTab(PickerTab::Chat);
@@ -180,6 +181,8 @@ TEST_F(TabPickerConfirmationTest, AFailedMemberLoadEndsThePickerWithItsError) {
   ASSERT_EQ(outcome_.calls, 1);
   ASSERT_NE(outcome_.error, nullptr);
   EXPECT_EQ(outcome_.error->statusCode(), 500);
+  // Reported, not logged, as on the chat picker.
+  EXPECT_FALSE(log.contains(" error: " + outcome_.error->describe()));
   EXPECT_FALSE(outcome_.users || outcome_.chat);
   for (const auto& request : server_.received()) {
     if (request.path == "/v1/api/pelto/members/sdk") {
