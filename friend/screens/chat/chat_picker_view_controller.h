@@ -23,7 +23,8 @@
 // Search: the list is filtering while the search field has begun editing
 // once and holds text; every edit refilters the whole list (initial
 // consonants, or a name containing the text when it has a syllable) and
-// reloads it, and the list also reloads whenever filtering starts or stops.
+// reloads it, and the list also reloads when editing begins with text
+// already in the field. An edit over an empty chat list changes nothing.
 // The return key and a drag only hide the keyboard. A search without
 // result shows the no-result view behind the table.
 //

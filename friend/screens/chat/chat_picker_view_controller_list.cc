@@ -21,10 +21,9 @@ bool ChatPickerViewController::isFiltering() const { return isSearching_ && !sea
 
 void ChatPickerViewController::textFieldDidChange() {
   const auto& chats = dataProvider_->chats;
-  if (!chats || chats->empty()) {
-    reloadIfFilteringChanged();
-    return;
-  }
+  // With nothing to search a keystroke changes nothing: no result, no
+  // reload.
+  if (!chats || chats->empty()) return;
   if (!searchIndex_) {
     searchIndex_.emplace();
     searchIndex_->reserve(chats->size());

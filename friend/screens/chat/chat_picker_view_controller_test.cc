@@ -114,13 +114,12 @@ TEST_F(ChatPickerScreenTest, EmptyListShowsTheEmptyViewAndSearchChangesNothing) 
       EXPECT_TRUE(quoba::testing::matchesGoldenFile(uikit::describe(*screen->view()), __FILE__,
                                                     "chat_list_empty"));
     }
-    // Typing filters nothing, but the list follows the start and the end of
-    // filtering (the gap under the list goes and comes back).
+    // With nothing to search, typing changes nothing: no result, no reload
+    // (the gap under the list stays).
     screen->chatSearchTextField()->simulateTyping("a");
+    finishAnimations();
     EXPECT_EQ(screen->tableView()->numberOfRows(0), 0);
     EXPECT_FALSE(screen->tableView()->backgroundView());
-    EXPECT_EQ(screen->tableView()->rectForFooterInSection(0).height(), 0);
-    screen->chatSearchTextField()->simulateDeleteBackward();
     EXPECT_EQ(screen->tableView()->rectForFooterInSection(0).height(), popup ? 6.5 : 8.5);
     EXPECT_FALSE(screen->noChatView()->isHidden());
   }

@@ -14,6 +14,7 @@
 #include "testing/await_completion.h"
 #include "testing/friend_picker_test_support.h"
 #include "testing/log_capture.h"
+#include "testing/picker_fixtures.h"
 #include "testing/test_main/golden_file.h"
 
 namespace quoba::dudaruv {
@@ -138,6 +139,24 @@ TEST_F(FriendPickerMemberTest, SelectAllPicksEverySelectableMemberAndOkStillHold
   }
   EXPECT_TRUE(checked);
   EXPECT_EQ(screen(), nullptr);
+}
+
+// With no member to search, typing changes nothing: the list stays and so
+// does the select-all row.
+TEST_F(FriendPickerMemberTest, TypingOverNoMembersChangesNothing) {
+  server_.route("GET", "/v1/api/pelto/members/sdk", [](const quoba::testing::ReceivedRequest&) {
+    foundation::Json reply = quoba::testing::pickerChatMembersFixture(kFamilyChat);
+    reply["chat_members"]["members"] = foundation::Json::array();
+    return quoba::testing::ServerReply{200, reply.dump()};
+  });
+  auto shown = openMembers({});
+  ASSERT_TRUE(shown);
+  ASSERT_FALSE(shown->selectAllButtonView()->isHidden());
+  const std::string before = uikit::describe(*shown->tableView());
+  shown->friendSearchTextField()->simulateTyping("a");
+  finishAnimations();
+  EXPECT_FALSE(shown->selectAllButtonView()->isHidden());
+  EXPECT_EQ(uikit::describe(*shown->tableView()), before);
 }
 
 TEST_F(FriendPickerMemberTest, TheSeparatorAndStripFollowThePicksInEverySetting) {

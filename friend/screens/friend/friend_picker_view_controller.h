@@ -299,6 +299,8 @@ class FriendPickerViewController : public uikit::UIViewController,
   // The search: the pool ("me", then "friends") filtered by the field's
   // text into the provider's filteredFriends.
   void refilter();
+  // The pool holds at least one row.
+  bool hasSearchPool() const;
   // Reloads the table and puts the no-result view in or out of its
   // background.
   void reloadTable();

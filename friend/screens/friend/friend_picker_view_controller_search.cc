@@ -32,6 +32,9 @@ bool FriendPickerViewController::textFieldShouldReturn(uikit::UITextField& textF
 }
 
 void FriendPickerViewController::textFieldDidChange() {
+  // With nothing to search a keystroke changes nothing: the result, the
+  // table and the select-all row stay as they are.
+  if (!hasSearchPool()) return;
   refilter();
   // Every change of the text reloads, also when filtering starts or stops,
   // so the rows shown are always the rows a tap picks.
@@ -63,6 +66,14 @@ void FriendPickerViewController::refilter() {
     rows.push_back(number < meCount ? (*me)[number] : (*friends)[number - meCount]);
   }
   dataProvider_->filteredFriends = std::move(rows);
+}
+
+bool FriendPickerViewController::hasSearchPool() const {
+  for (const char* key : {DataProvider::kMe, DataProvider::kFriends}) {
+    const std::vector<PickerUserViewModel>* rows = dataProvider_->users(key);
+    if (rows && !rows->empty()) return true;
+  }
+  return false;
 }
 
 void FriendPickerViewController::refreshSelectAllButtonView() {
