@@ -209,6 +209,25 @@ class PickerScreenTest : public quoba::testing::WithPlatformServer<LayoutChecked
     finishAnimations();
   }
 
+  // Picks `count` friends by tapping the shown rows from the top, dragging
+  // the list on when they run out.
+  void pickFriends(std::size_t count) {
+    for (int page = 0; page < 10; ++page) {
+      const DataProvider& provider = *screen()->dataProvider();
+      for (const uikit::IndexPath& path : screen()->tableView()->indexPathsForVisibleRows()) {
+        if (provider.selectedCount() == count) return;
+        const PickerUserViewModel* user = provider.userAt(path.section, path.row);
+        if (user && !user->selected && !user->disableSelectOptions) {
+          screen()->tableView()->simulateTapRow(path);
+          finishAnimations();
+        }
+      }
+      screen()->tableView()->simulateDrag(uikit::CGPoint{0, -200});
+      window_->layoutIfNeeded();
+    }
+    FAIL() << "fewer than " << count << " friends to pick";
+  }
+
   // The chips' nicknames, left to right.
   std::vector<std::string> chipNicknames() const {
     std::vector<std::string> names;

@@ -4,12 +4,14 @@
 // chat-member consent check.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "friend/screens/friend/select_all_button_view.h"
+#include "platform/foundation/main_queue.h"
 #include "platform/uikit/touch.h"
 #include "testing/await_completion.h"
 #include "testing/friend_picker_test_support.h"
@@ -122,12 +124,15 @@ TEST_F(FriendPickerMemberTest, SelectAllPicksEverySelectableMemberAndOkStillHold
   EXPECT_EQ(shown->selectAllButtonView()->frame().size.height, 48);
 
   // Two members: OK checks their consent as chat members and closes the
-  // list at once.
+  // list at once, without animation: the report comes while the queue's
+  // clock stands still.
   tapRow("김민지");
   tapRow("Stranger");
   server_.clearReceived();
   tapOk();
-  awaitOutcome();
+  EXPECT_TRUE(foundation::MainQueue::shared().runUntil([this] { return outcome_.calls > 0; },
+                                                       std::chrono::seconds(5)))
+      << "the dismissal waits for the clock: it is animated";
   ASSERT_EQ(outcome_.calls, 1);
   EXPECT_EQ(outcome_.error, nullptr);
   EXPECT_EQ(outcome_.users->totalCount, 2);

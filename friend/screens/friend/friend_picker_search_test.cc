@@ -198,6 +198,23 @@ TEST_F(FriendPickerSearchTest, TheIndexBarFollowsDragsAndJumpsUnlessAFilterIsInF
   EXPECT_EQ(visibleNicknames(), kTopRows);
 }
 
+// The strip of picked friends is one of the screen's scroll views as well:
+// dragging it feeds its own offset to the index bar, as the list does.
+TEST_F(FriendPickerSearchTest, DraggingTheStripFeedsItsOffsetToTheIndexBar) {
+  auto shown = open(&PickerApi::selectFriends, PickerFriendRequestParams::create({}));
+  ASSERT_TRUE(shown);
+  pickFriends(8);  // enough chips for the strip to scroll
+  dragList(120);
+  const TableIndexView& bar = *shown->tableIndexView();
+  EXPECT_GT(bar.contentOffset(), 0);
+  EXPECT_EQ(bar.contentOffset(), shown->tableView()->contentOffset().y);
+  uikit::UICollectionView& strip = *shown->selectedFriendCollectionView();
+  strip.simulateDrag(uikit::CGPoint{-200, 0});
+  window_->layoutIfNeeded();
+  EXPECT_GT(strip.contentOffset().x, 0);
+  EXPECT_EQ(bar.contentOffset(), strip.contentOffset().y);
+}
+
 TEST_F(FriendPickerSearchTest, NoBarWhenTheParametersOrderTheListOrTurnTheIndexOff) {
   const PickerFriendRequestParams::Options cases[] = {
       {.friendOrder = PickerFriendOrder::age},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "friend/api/sdk_resource.h"
+#include "friend/ui/section_header_view.h"
 #include "testing/friend_picker_test_support.h"
 #include "testing/test_main/golden_file.h"
 
@@ -129,6 +130,18 @@ TEST_F(FriendPickerSelectionTest, WithoutSearchTheFirstSectionShowsALineUnderThe
   tapRow("Alice");
   EXPECT_EQ(table.rectForHeaderInSection(0).size.height, 44);
   EXPECT_EQ(table.rectForHeaderInSection(1).size.height, 32);
+  // The line is the first header's only: a later header keeps its height
+  // for its title.
+  int headers = 0;
+  for (std::int64_t section = 0; section < table.numberOfSections(); ++section) {
+    SCOPED_TRACE(section);
+    auto header = std::dynamic_pointer_cast<SectionHeaderView>(table.headerView(section));
+    if (!header) continue;
+    ++headers;
+    EXPECT_EQ(header->shouldShowLine(), section == 0);
+    EXPECT_EQ(header->lineView()->line()->isHidden(), section != 0);
+  }
+  EXPECT_GE(headers, 3);
   tapRow("Alice");
   EXPECT_EQ(table.rectForHeaderInSection(0).size.height, 32);
 }

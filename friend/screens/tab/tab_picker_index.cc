@@ -13,8 +13,11 @@ bool TabPickerViewController::shouldShowIndexView() const {
 }
 
 void TabPickerViewController::scrollViewDidScroll(uikit::UIScrollView& scrollView) {
-  // Only the list feeds the bar; the strip's scrolling says nothing about
-  // where the list is.
+  // Only the list feeds the bar, unlike on the friend picker. The bar takes
+  // every offset it is given for the list's and shows itself on a jump of
+  // more than 20 points: the strip's offset (its vertical one is always 0)
+  // would bring the bar up over a list that has not moved, and the list's
+  // next drag would count as another jump.
   if (&scrollView != tableView_.get()) return;
   if (scrollView.isDragging() && !isFiltering() && shouldShowIndexView()) {
     tableIndexView_->setContentOffset(scrollView.contentOffset().y);

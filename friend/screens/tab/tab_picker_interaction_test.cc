@@ -343,13 +343,17 @@ TEST_F(TabPickerInteractionTest, DraggingTheListShowsTheIndexBarAndTouchesJump) 
   ASSERT_TRUE(screen);
   const auto& bar = screen->tableIndexView();
   EXPECT_EQ(bar->alpha(), 0);
-  // Dragging the strip says nothing of where the list is.
-  tapRow("김민지");
-  screen->selectedFriendCollectionView()->simulateDrag(CGPoint{-200, 0});
-  EXPECT_EQ(bar->alpha(), 0);
-
+  pickFriends(8);  // enough chips for the strip to scroll
+  screen->tableView()->setContentOffset(CGPoint{0, 0});
   dragList(-150);
   EXPECT_EQ(bar->alpha(), 1);
+  // Only the list feeds the bar: a drag of the strip leaves the list's
+  // offset there (tab_picker_index.cc says why).
+  const double listOffset = screen->tableView()->contentOffset().y;
+  EXPECT_EQ(bar->contentOffset(), listOffset);
+  screen->selectedFriendCollectionView()->simulateDrag(CGPoint{-200, 0});
+  EXPECT_GT(screen->selectedFriendCollectionView()->contentOffset().x, 0);
+  EXPECT_EQ(bar->contentOffset(), listOffset);
   window_->layoutIfNeeded();
   // Touch the "#" entry (the last): the list jumps to its row, one tap.
   const auto& stack = bar->stackView();
