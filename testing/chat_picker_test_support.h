@@ -81,13 +81,21 @@ class ChatPickerTest : public FriendPickerTest {
     return std::dynamic_pointer_cast<ChatPickerViewController>(root_->presentedViewController());
   }
 
-  // Runs the main queue until every tile of every shown row has a picture.
+  // A chat with neither a picture, member pictures nor a member count
+  // shows its outline empty.
+  static bool hasPictures(const std::optional<PickerChatViewModel>& chat) {
+    return chat && (chat->imageUrl || chat->memberCount ||
+                    (chat->displayMemberImages && !chat->displayMemberImages->empty()));
+  }
+
+  // Runs the main queue until every tile of every shown row that has
+  // pictures shows one.
   void waitForRowPictures(ChatPickerViewController& screen) {
     const auto shown = [&screen] {
       foundation::MainQueue::shared().runUntilIdle();
       for (const auto& cell : screen.tableView()->visibleCells()) {
         auto row = std::dynamic_pointer_cast<ChatPickerCell>(cell);
-        if (!row) continue;
+        if (!row || !hasPictures(row->pickerChat())) continue;
         for (const auto& tile : row->profileImageView()->imageViews()) {
           if (!tile->image()) return false;
         }

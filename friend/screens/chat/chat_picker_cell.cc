@@ -231,12 +231,10 @@ void ChatPickerCell::setChat(const PickerChatViewModel& pickerChat) {
     profileImageView_->setImageUrls(std::vector<foundation::URL>{*pickerChat.imageUrl});
   } else if (pickerChat.memberCount) {
     profileImageView_->setImageUrls(pickerChat.displayMemberImages, *pickerChat.memberCount);
-  } else if (pickerChat.displayMemberImages && !pickerChat.displayMemberImages->empty()) {
-    profileImageView_->setImageUrls(pickerChat.displayMemberImages);
   } else {
-    // No picture at all: the default picture of the chat, the same each
-    // time, rather than an empty outline.
-    profileImageView_->setRandomProfileImage(std::to_string(pickerChat.id));
+    // Without a member count there are no places to give default pictures:
+    // a chat without member pictures keeps its tiles empty.
+    profileImageView_->setImageUrls(pickerChat.displayMemberImages);
   }
 
   chatTitleLabel_->setText(pickerChat.title);

@@ -29,8 +29,8 @@
 //
 // Filling: a chat's own image fills the one tile; otherwise the member
 // pictures fill the tiles in order and, for a chat with a member count,
-// default pictures the places left; a chat without any picture shows the
-// default picture chosen by its id. Every fill replaces what the row showed
+// default pictures the places left (a chat with neither member pictures
+// nor a member count shows its outline empty). Every fill replaces what the row showed
 // before, pictures and count included, so a row filled again never keeps
 // the previous chat's picture or member count; the profile image keeps
 // only the latest request of each tile, so a slower, older load never
