@@ -133,9 +133,6 @@ void FriendPickerCell::addSubviewsConstraint() {
       nickname->topAnchor().constraint(content->topAnchor(), getNicknameLabelTopAnchor());
   profileDetailLabelHeightConstraint_ =
       detail->heightAnchor().constraintEqualToConstant(getDetailLabelHeight());
-  auto nicknameTrailing =
-      nickname->trailingAnchor().constraint(mark->leadingAnchor(), -kNicknameTrailing);
-  nicknameTrailing->setPriority(kNicknameTrailingPriority);
 
   uikit::NSLayoutConstraint::activate({
       image->topAnchor().constraint(content->topAnchor(), kImageTop),
@@ -145,8 +142,7 @@ void FriendPickerCell::addSubviewsConstraint() {
 
       profileNicknameLabelTopAnchorConstraint_,
       nickname->leadingAnchor().constraint(image->trailingAnchor(), m.nicknameLeading),
-      nicknameTrailing,
-      nickname->widthAnchor().constraintGreaterThanOrEqualToConstant(0),
+      nickname->trailingAnchor().constraint(mark->leadingAnchor(), -kNicknameTrailing),
       nickname->heightAnchor().constraintEqualToConstant(m.nicknameHeight),
 
       detail->topAnchor().constraint(nickname->bottomAnchor()),

@@ -16,9 +16,7 @@
 // said otherwise:
 //   profile image   top 7.5, leading 16, 41 x 41 / 30 x 30
 //   nickname        top getNicknameLabelTopAnchor(); leading image + 12 / 8;
-//                   trailing mark - 12 (priority 999, so that a row too
-//                   narrow for any text gives the nickname width 0 instead of
-//                   a negative one); 19.5 / 16.5 high; 16 / 14 pt
+//                   trailing mark - 12; 19.5 / 16.5 high; 16 / 14 pt
 //   second line     under the nickname, its leading and trailing;
 //                   getDetailLabelHeight() high; 12 / 11 pt
 //   select mark     trailing -16, centred vertically, 22 x 22 / 18 x 18
@@ -64,8 +62,6 @@ namespace quoba::dudaruv {
 class FriendPickerCell : public uikit::UITableViewCell {
  public:
   static constexpr double kDisabledAlpha = 0.3;
-  // The priority of the nickname's trailing edge (see the header comment).
-  static constexpr uikit::UILayoutPriority kNicknameTrailingPriority{999};
 
   // Builds the row: enabled, the off mark, no user.
   static std::shared_ptr<FriendPickerCell> create(uikit::UITableViewCellStyle style,

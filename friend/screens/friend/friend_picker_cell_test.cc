@@ -112,7 +112,7 @@ TEST_F(FriendPickerCellTest, VariantAndCountComeFromTheReuseIdentifier) {
 }
 
 // Frames in the two heights the screens give, enabled and disabled, and in
-// a row too narrow for any text: the nickname is 0 wide, never negative.
+// a row too narrow for any text, where the nickname's two edges cross.
 TEST_F(FriendPickerCellTest, LayoutOfEachVariantAndState) {
   struct Case {
     const char* identifier;
@@ -156,8 +156,8 @@ TEST_F(FriendPickerCellTest, LayoutOfEachVariantAndState) {
        100,
        true,
        {16, 7.5, 41, 41},
-       {69, 11, 0, 19.5},
-       {69, 30.5, 0, 14.5},
+       {69, 11, -19, 19.5},
+       {69, 30.5, -19, 14.5},
        {62, 17, 22, 22}},
   };
   for (const Case& c : cases) {
