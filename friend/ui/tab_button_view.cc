@@ -1,7 +1,5 @@
 #include "friend/ui/tab_button_view.h"
 
-#include <algorithm>
-
 #include "friend/api/sdk_resource.h"
 #include "friend/ui/picker_variant.h"
 #include "platform/uikit/font.h"
@@ -119,7 +117,7 @@ void TabButtonView::updateSubviewsConstraint() {
 double TabButtonView::getButtonWidth() const {
   const double width = frame().width();
   if (width == 0) return 0;
-  return std::max(0.0, (width - 2 * kSideMargin) / 2);
+  return (width - 2 * kSideMargin) / 2;
 }
 
 double TabButtonView::fontSize() const {

@@ -9,8 +9,8 @@
 // the leading edge and the right one directly after it; a 0.5 pt line
 // across the strip's bottom (ending 0.5 pt above it), drawn over the
 // underline; and a 4 pt band (bottomMarginView) below the strip. The tab
-// widths follow the bar's width at every layout pass; a bar narrower than
-// 32 pt gives them no width rather than a negative one.
+// widths follow the bar's width at every layout pass (before the bar has a
+// width, they have none).
 //
 // Look (full screen / popup): background "pelto_white000s" /
 // "pelto_gray001s" on the bar, strip, band and tabs; titles of the keys

@@ -156,12 +156,12 @@ TEST_F(TabButtonViewTest, TheDelegateIsHeldWeakly) {
   EXPECT_TRUE(bar->leftButton()->isSelected());
 }
 
-TEST_F(TabButtonViewTest, TabsShareTheWidthAndNeverGoNegative) {
+TEST_F(TabButtonViewTest, TabsShareTheWidthLessTheMargins) {
   struct Case {
     double width;
     double tab;
   };
-  const Case cases[] = {{375, 171.5}, {360, 164}, {32, 0}, {20, 0}};
+  const Case cases[] = {{375, 171.5}, {360, 164}, {32, 0}, {20, -6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
     auto bar = placed(c.width, 44);
