@@ -27,9 +27,10 @@
 // Search: filtering is in force once the search field has begun editing
 // and while its text is not empty; the list reloads whenever filtering
 // starts or stops or the text changes, so a row shows exactly what a tap on
-// it picks. The index bar follows drags of an unfiltered list, and its
-// jumps work whenever it is shown and no filter is in force; a jump to a
-// place the table does not have is ignored.
+// it picks (with nothing to search, a change of the text changes nothing).
+// The index bar follows drags of the unfiltered list and of the strip, and
+// its jumps work whenever it is shown and no filter is in force; a jump to
+// a place the table does not have is ignored.
 //
 // Layout: one stack in the card: navigation bar, strip, search bar,
 // separator, select-all row, table; the no-friend view over everything
