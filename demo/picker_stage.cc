@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "friend/screens/chat/chat_picker_cell.h"
 #include "friend/ui/navi_view.h"
 #include "friend/ui/profile_image_view.h"
 #include "platform/foundation/main_queue.h"
@@ -15,6 +16,7 @@
 #include "platform/uikit/screen.h"
 #include "platform/uikit/text_field.h"
 #include "platform/uikit/touch.h"
+#include "testing/chat_row_pictures.h"
 #include "testing/notched_phone.h"
 
 namespace dudaruv_demo {
@@ -22,9 +24,13 @@ namespace {
 
 constexpr auto kPatience = std::chrono::seconds(10);
 
-// Profile badges on screen that have no picture yet.
+// Profile badges on screen that have no picture yet (a chat row with no
+// pictures to load shows its outline empty).
 int missingPictures(const uikit::UIView& view) {
   if (view.isHidden()) return 0;
+  if (auto row = dynamic_cast<const quoba::dudaruv::ChatPickerCell*>(&view)) {
+    if (row->pickerChat() && !quoba::testing::chatRowShowsPictures(*row->pickerChat())) return 0;
+  }
   if (auto badge = dynamic_cast<const quoba::dudaruv::ProfileImageView*>(&view)) {
     return badge->image() ? 0 : 1;
   }

@@ -23,6 +23,7 @@
 #include "friend/screens/chat/chat_picker_view_controller.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/uikit/screen.h"
+#include "testing/chat_row_pictures.h"
 #include "testing/friend_picker_test_support.h"
 #include "testing/picker_fixtures.h"
 
@@ -81,13 +82,6 @@ class ChatPickerTest : public FriendPickerTest {
     return std::dynamic_pointer_cast<ChatPickerViewController>(root_->presentedViewController());
   }
 
-  // A chat with neither a picture, member pictures nor a member count
-  // shows its outline empty.
-  static bool hasPictures(const std::optional<PickerChatViewModel>& chat) {
-    return chat && (chat->imageUrl || chat->memberCount ||
-                    (chat->displayMemberImages && !chat->displayMemberImages->empty()));
-  }
-
   // Runs the main queue until every tile of every shown row that has
   // pictures shows one.
   void waitForRowPictures(ChatPickerViewController& screen) {
@@ -95,7 +89,10 @@ class ChatPickerTest : public FriendPickerTest {
       foundation::MainQueue::shared().runUntilIdle();
       for (const auto& cell : screen.tableView()->visibleCells()) {
         auto row = std::dynamic_pointer_cast<ChatPickerCell>(cell);
-        if (!row || !hasPictures(row->pickerChat())) continue;
+        if (!row || !row->pickerChat() ||
+            !quoba::testing::chatRowShowsPictures(*row->pickerChat())) {
+          continue;
+        }
         for (const auto& tile : row->profileImageView()->imageViews()) {
           if (!tile->image()) return false;
         }
