@@ -29,6 +29,7 @@
 #include "platform/foundation/main_queue.h"
 #include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/quoba_sdk.h"
+#include "platform/sdk/common/sdk_log.h"
 #include "testing/fake_platform_server.h"
 #include "testing/platform_fixtures.h"
 
@@ -64,8 +65,10 @@ std::optional<std::string> environment(const char* name) {
   return std::string(value);
 }
 
+// The message may carry the server's text: escaped, it cannot drive the
+// terminal.
 int fail(int status, const std::string& message) {
-  std::cerr << "dudaruv-cli: " << message << "\n";
+  std::cerr << "dudaruv-cli: " << quoba::escapeControlCharacters(message) << "\n";
   return status;
 }
 

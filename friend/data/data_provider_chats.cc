@@ -117,7 +117,7 @@ void DataProvider::requestPickerTab(TabCompletion completion) {
     for (const Scope& scope : *info->scopes) {
       if (!scope.agreed) needScopes.push_back(scope.id);
     }
-    SdkLog::i("needScopes: " + listText(needScopes));
+    SdkLog::i("needScopes: " + escapeControlCharacters(listText(needScopes)));
     if (needScopes.empty()) {
       self->innerRequestPickerTab(std::move(completion));
       return;

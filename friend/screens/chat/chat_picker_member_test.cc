@@ -190,7 +190,8 @@ TEST_F(ChatPickerMemberTest, FailedMemberLoadDismissesAndThenReportsOnce) {
   auto screen = openWithPick();
   ASSERT_TRUE(screen);
   server_.route("GET", kMembersPath, [](const quoba::testing::ReceivedRequest&) {
-    return quoba::testing::errorReply(500, -1, "internal error");
+    return quoba::testing::errorReply(500, -1,
+                                      "internal error\n[E] api.cc:1:1 load: forged\x1b[2J");
   });
   ASSERT_TRUE(screen->naviView()->rightButton()->simulateTap());
   EXPECT_TRUE(MainQueue::shared().runUntil([this] { return chatScreen()->isBeingDismissed(); }));

@@ -36,7 +36,7 @@ void ChatPickerViewController::okButtonAction(uikit::UIControl*) {
   }
   const SelectedChat chat = collected.chats->front();
   finish([chat](const ChatPickerCompletion& completion) {
-    SdkLog::i(" selectedChat: \n" + description(chat) + "\n\n");
+    SdkLog::i(" selectedChat: \n" + escapeControlCharacters(description(chat)) + "\n\n");
     if (completion) completion(std::nullopt, chat, nullptr);
   });
 }

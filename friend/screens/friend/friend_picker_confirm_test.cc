@@ -85,6 +85,37 @@ TEST_F(FriendPickerConfirmTest, OkHandsBackThePicksWithWhatEachUserConsentedTo) 
   EXPECT_TRUE(log.contains(LogLevel::i, " SelectedUsers: SelectedUsers(totalCount: 3"));
 }
 
+// A uuid is the server's text: on the log line of the picked users its line
+// break and terminal sequence are escaped, so it can neither forge a line
+// nor clear the screen. The app gets the uuid as it came.
+TEST_F(FriendPickerConfirmTest, AUuidFromTheServerCannotForgeALogLine) {
+  constexpr char kForged[] = "pk-02\n[E] api.cc:1:1 load: forged\x1b[2J\x1b[H";
+  foundation::Json alice;
+  for (const auto& fixture : quoba::testing::pickerFriendFixtures()) {
+    if (fixture.wire["id"] == 1002) alice = fixture.wire;
+  }
+  alice["uuid"] = kForged;
+  const std::string reply = quoba::testing::servedPictureUrls(
+      quoba::testing::pickerFriendsReply(foundation::Json::array({alice})).dump(), server_);
+  server_.route("GET", "/v1/friends/sdk", [reply](const ReceivedRequest&) {
+    return ServerReply{200, reply};
+  });
+  ASSERT_TRUE(open(&PickerApi::selectFriends, PickerFriendRequestParams::create({})));
+  tapRow("Alice");
+  LogCapture log;
+  tapOk();
+  awaitOutcome();
+
+  ASSERT_EQ(outcome_.calls, 1);
+  ASSERT_TRUE(outcome_.users && outcome_.users->users && outcome_.users->users->size() == 1);
+  EXPECT_EQ((*outcome_.users->users)[0].uuid, kForged);
+  EXPECT_TRUE(
+      log.contains(" SelectedUsers: SelectedUsers(totalCount: 1, users: [(id: 1002, uuid: "
+                   "pk-02\\n[E] api.cc:1:1 load: forged\\x1B[2J\\x1B[H)])\n\n"));
+  EXPECT_FALSE(log.contains("\x1b"));
+  EXPECT_FALSE(log.contains("\n[E] api.cc"));
+}
+
 TEST_F(FriendPickerConfirmTest, TheMinimumIsCheckedOnOk) {
   ASSERT_TRUE(open(&PickerApi::selectFriendsPopup,
                    PickerFriendRequestParams::create({.minPickableCount = 2})));

@@ -74,8 +74,9 @@ void FriendPickerViewController::okButtonAction(uikit::UIControl* /*sender*/) {
         // The member list closes at once, so that the chat screen's own
         // dismissal follows without a pause.
         const bool animated = !screen->isChatMemberSelectionType_;
-        screen->finish(std::move(users), nullptr, animated,
-                       [logged] { SdkLog::i(" SelectedUsers: " + logged + "\n\n"); });
+        screen->finish(std::move(users), nullptr, animated, [logged] {
+          SdkLog::i(" SelectedUsers: " + escapeControlCharacters(logged) + "\n\n");
+        });
       });
 }
 

@@ -53,7 +53,7 @@ void TabPickerViewController::confirmFriends() {
           return;
         }
         screen->finish(true, [users = std::move(users)](const ChatPickerCompletion& report) {
-          SdkLog::i(" SelectedUsers: " + description(users) + "\n\n");
+          SdkLog::i(" SelectedUsers: " + escapeControlCharacters(description(users)) + "\n\n");
           report(users, std::nullopt, nullptr);
         });
       });
@@ -73,7 +73,7 @@ void TabPickerViewController::confirmChat() {
     return;
   }
   finish(true, [chat = first](const ChatPickerCompletion& report) {
-    SdkLog::i(" selectedChat: \n" + description(chat) + "\n\n");
+    SdkLog::i(" selectedChat: \n" + escapeControlCharacters(description(chat)) + "\n\n");
     report(std::nullopt, chat, nullptr);
   });
 }

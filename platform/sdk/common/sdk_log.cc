@@ -6,6 +6,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/foundation/unicode.h"
+
 namespace quoba {
 
 namespace {
@@ -35,7 +37,41 @@ std::string_view baseName(std::string_view path) {
   return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+void appendHexEscape(unsigned char byte, std::string& out) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  out += "\\x";
+  out += kDigits[byte >> 4];
+  out += kDigits[byte & 0xF];
+}
+
 }  // namespace
+
+std::string escapeControlCharacters(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t offset = 0;
+  while (offset < text.size()) {
+    const std::size_t start = offset;
+    const char32_t c = foundation::nextCodePoint(text, offset);
+    // A well-formed U+FFFD takes three bytes; one byte read as U+FFFD is
+    // ill-formed.
+    const bool illFormed = c == 0xFFFD && offset - start == 1;
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || illFormed) {
+      for (std::size_t i = start; i < offset; ++i) {
+        appendHexEscape(static_cast<unsigned char>(text[i]), out);
+      }
+    } else {
+      out.append(text, start, offset - start);
+    }
+  }
+  return out;
+}
 
 std::string_view toString(LogLevel level) {
   switch (level) {

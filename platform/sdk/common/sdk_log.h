@@ -8,7 +8,10 @@
 // that capture what was logged. Every call is safe on any thread; the sink
 // runs on the logging thread, outside the logger's lock, and may log itself.
 //
-// Never log tokens, header values, parameter values or reply bodies.
+// Never log tokens, header values, parameter values or reply bodies. Text
+// that comes from outside the process (a reply's values, a server's error
+// message) joins a log line only through escapeControlCharacters(), so that
+// it cannot break the line, forge another one or drive the terminal.
 #ifndef PLATFORM_SDK_COMMON_SDK_LOG_H_
 #define PLATFORM_SDK_COMMON_SDK_LOG_H_
 
@@ -35,6 +38,14 @@ struct LogRecord {
   std::uint32_t column = 0;
   std::string function;
 };
+
+// `text` with every control character escaped, for a log line or a
+// terminal: line feed, carriage return and tab as \n, \r and \t; every
+// other C0 control, DEL, each byte of a C1 control (U+0080 to U+009F) and
+// each byte that is not well-formed UTF-8 as \xHH. Everything else, a
+// backslash included, is copied unchanged, so text without control
+// characters comes back byte for byte. Pure; any thread.
+std::string escapeControlCharacters(std::string_view text);
 
 class SdkLog {
  public:

@@ -31,6 +31,35 @@ TEST(SdkLogTest, FormatIsOneLineWithLevelPositionAndFunction) {
   EXPECT_EQ(SdkLog::format(record), "[E] api.cc:12:5 load: load failed");
 }
 
+TEST(SdkLogTest, EscapingChangesOnlyControlCharactersAndIllFormedBytes) {
+  struct Case {
+    std::string text;
+    std::string escaped;
+  };
+  const Case cases[] = {
+      {"picker opened", "picker opened"},
+      {"김민지, \"Alice\" \\ C:\\x1B \xEF\xBF\xBD", "김민지, \"Alice\" \\ C:\\x1B \xEF\xBF\xBD"},
+      {"a\nb\r\tc", "a\\nb\\r\\tc"},
+      {"\x1B[2J\x1B]0;title\x07", "\\x1B[2J\\x1B]0;title\\x07"},
+      {std::string("a\0b\x7F", 4), "a\\x00b\\x7F"},
+      // C1 controls (U+009B is CSI), and ill-formed bytes: to an 8-bit
+      // terminal a lone 0x9B is CSI too.
+      {"\xC2\x9B"
+       "2J \xC2\x85",
+       "\\xC2\\x9B"
+       "2J \\xC2\\x85"},
+      {"\x9B"
+       "2J \xE2\x82 \xC0\x8A \xED\xA0\x80",
+       "\\x9B"
+       "2J \\xE2\\x82 \\xC0\\x8A \\xED\\xA0\\x80"},
+      {"", ""},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.escaped);
+    EXPECT_EQ(escapeControlCharacters(test.text), test.escaped);
+  }
+}
+
 TEST(SdkLogTest, MinimumLevelDropsLowerRecords) {
   quoba::testing::LogCapture capture(LogLevel::w);
   SdkLog::d("debug");

@@ -1,0 +1,56 @@
+// dudaruv-cli run against a server of the test's own on 127.0.0.1 (--host):
+// the server's error text reaches the terminal with its control characters
+// escaped.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <string>
+
+#include "testing/fake_platform_server.h"
+
+namespace {
+
+using quoba::testing::FakePlatformServer;
+using quoba::testing::ReceivedRequest;
+
+struct CliRun {
+  int status = -1;
+  std::string output;  // standard output and error
+};
+
+// Runs the CLI with `environment` (NAME=value words) added to a cleared set
+// of credential and proxy variables.
+CliRun runCli(const std::string& environment, const std::string& arguments) {
+  const std::string command =
+      "env -u QUOBA_APP_KEY -u QUOBA_ACCESS_TOKEN -u http_proxy -u https_proxy -u HTTPS_PROXY "
+      "-u all_proxy -u ALL_PROXY -u no_proxy -u NO_PROXY " +
+      environment + " '" + DUDARUV_CLI + "' " + arguments + " 2>&1";
+  CliRun run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, got);
+  const int wait = ::pclose(pipe);
+  run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+  return run;
+}
+
+TEST(DudaruvCliServerTest, TheServersErrorTextIsPrintedEscaped) {
+  FakePlatformServer server;
+  ASSERT_TRUE(server.start());
+  server.route("GET", "/v2/user/me", [](const ReceivedRequest&) {
+    return quoba::testing::errorReply(500, -1, "down\n[E] forged line\x1b[2J\x1b[H\x07");
+  });
+  const CliRun run =
+      runCli("QUOBA_APP_KEY=k QUOBA_ACCESS_TOKEN=t", "--host=" + server.host() + " me");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("dudaruv-cli: ApiFailed(status 500, code -1): "
+                            "down\\n[E] forged line\\x1B[2J\\x1B[H\\x07\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
+}
+
+}  // namespace
