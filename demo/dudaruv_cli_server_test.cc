@@ -1,6 +1,7 @@
 // dudaruv-cli run against a server of the test's own on 127.0.0.1 (--host):
 // the server's error text reaches the terminal with its control characters
-// escaped.
+// escaped, and the access token goes to that server, never to a proxy named
+// in the environment.
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <sys/wait.h>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "testing/fake_platform_server.h"
+#include "testing/loopback_proxy.h"
+#include "testing/platform_fixtures.h"
 
 namespace {
 
@@ -51,6 +54,23 @@ TEST(DudaruvCliServerTest, TheServersErrorTextIsPrintedEscaped) {
             std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
+}
+
+TEST(DudaruvCliServerTest, TheTokenNeverGoesToAProxyForALoopbackHost) {
+  FakePlatformServer server;
+  ASSERT_TRUE(server.start());
+  const quoba::testing::FakeCredentials credentials;
+  quoba::testing::installPlatformRoutes(server, credentials);
+  quoba::testing::LoopbackProxy proxy;
+  ASSERT_FALSE(proxy.url().empty());
+  const CliRun run = runCli("QUOBA_APP_KEY=" + credentials.appKey +
+                                " QUOBA_ACCESS_TOKEN=" + credentials.accessToken +
+                                " http_proxy=" + proxy.url() + " ALL_PROXY=" + proxy.url(),
+                            "--host=" + server.host() + " me");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(proxy.requests().empty()) << proxy.requests().front();
+  ASSERT_EQ(server.received().size(), 1u);
+  EXPECT_EQ(server.received()[0].header("authorization"), "Bearer " + credentials.accessToken);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/foundation/url.h"
+
 namespace foundation {
 namespace {
 
@@ -128,6 +130,14 @@ CurlReply perform(CURL* handle, const CurlRequest& request, const CurlLimits& li
   set(CURLOPT_XFERINFOFUNCTION, &onProgress);
   set(CURLOPT_XFERINFODATA, static_cast<void*>(&transfer));
   set(CURLOPT_HTTPHEADER, headers.list);
+  // A proxy named in the environment (http_proxy, all_proxy) sees a plain
+  // request whole, its header values and so an access token included. The
+  // SDK sends plain http only to a loopback host, which is therefore always
+  // reached directly, as is a URL whose host cannot be told. Other hosts
+  // keep libcurl's proxy handling: https may go through an https_proxy tunnel.
+  if (const std::optional<URL> url = URL::parse(request.url); !url || url->isLoopback()) {
+    set(CURLOPT_PROXY, "");
+  }
   if (request.post) {
     set(CURLOPT_POST, 1L);
     set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));

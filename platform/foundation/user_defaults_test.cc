@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "platform/foundation/json.h"
+#include "testing/environment_variable.h"
 
 namespace foundation {
 namespace {
 
 namespace fs = std::filesystem;
+using quoba::testing::EnvironmentVariable;
 
 std::string readText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -236,31 +238,6 @@ TEST(UserDefaultsTextTest, WrittenValuesReadBackUnchanged) {
   EXPECT_EQ(UserDefaults::valuesFromText(R"({"k": "v", "n": 1})"), std::nullopt);
   EXPECT_EQ(UserDefaults::valuesFromText("{\"k\": \"\xC3\"}"), std::nullopt);
 }
-
-class EnvironmentVariable {
- public:
-  explicit EnvironmentVariable(const char* name) : name_(name) {
-    if (const char* value = ::getenv(name)) saved_ = value;
-  }
-  ~EnvironmentVariable() {
-    if (saved_) {
-      ::setenv(name_, saved_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  void set(const char* value) {
-    if (value) {
-      ::setenv(name_, value, 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> saved_;
-};
 
 TEST(UserDefaultsPathTest, StandardPathFollowsTheEnvironment) {
   EnvironmentVariable override("QUOBA_DEFAULTS_PATH");
