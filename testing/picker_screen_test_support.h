@@ -170,9 +170,15 @@ class PickerScreenTest : public quoba::testing::WithPlatformServer<LayoutChecked
     screen()->view()->layoutIfNeeded();
   }
 
-  // Profile badges on screen without a picture yet.
+  // Pictures on screen not shown yet: one for each tile of a profile badge
+  // without its picture. A composite's tiles load one by one, so its first
+  // picture says nothing of the others.
   static int missingPictures(uikit::UIView& view) {
-    if (auto badge = dynamic_cast<ProfileImageView*>(&view)) return badge->image() ? 0 : 1;
+    if (auto badge = dynamic_cast<ProfileImageView*>(&view)) {
+      int missing = 0;
+      for (const auto& tile : badge->imageViews()) missing += tile->image() ? 0 : 1;
+      return missing;
+    }
     int missing = 0;
     for (const auto& child : view.subviews()) {
       if (!child->isHidden()) missing += missingPictures(*child);

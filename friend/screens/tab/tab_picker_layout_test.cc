@@ -6,6 +6,7 @@
 #include <string>
 
 #include "friend/api/sdk_resource.h"
+#include "friend/ui/profile_image_view.h"
 #include "friend/ui/section_header_view.h"
 #include "platform/foundation/json.h"
 #include "platform/uikit/describe.h"
@@ -91,6 +92,18 @@ TEST_F(TabPickerLayoutTest, GoldenDumpOfEachScreenState) {
     EXPECT_TRUE(
         quoba::testing::matchesGoldenFile(uikit::describe(*screen->view()), __FILE__, c.golden));
   }
+}
+
+// The wait before a dump counts every tile of a composite: its pictures
+// arrive one by one, and a dump taken once the first is in could show the
+// others as none.
+TEST_F(TabPickerLayoutTest, TheWaitForPicturesCountsEveryTileOfAComposite) {
+  auto composite = ProfileImageView::create(CGRect(0, 0, 41, 41), 4);
+  EXPECT_EQ(missingPictures(*composite), 4);
+  composite->setRandomProfileImage("pk-01");
+  EXPECT_EQ(missingPictures(*composite), 3);
+  composite->setImageUrls(std::nullopt, 4);
+  EXPECT_EQ(missingPictures(*composite), 0);
 }
 
 TEST_F(TabPickerLayoutTest, PopupCardFitsTheSafeArea) {
