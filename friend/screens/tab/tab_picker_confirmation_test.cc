@@ -124,7 +124,7 @@ TEST_F(TabPickerConfirmationTest, AFailedConsentCheckKeepsThePickerOpen) {
   ASSERT_TRUE(screen);
   tapRow("김민지");
   tapOk();
-  settle();
+  awaitUntil([this] { return alert() != nullptr; });
   auto shown = alert();
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->message(), "Could not check your friends' sharing consent. Please try again.");

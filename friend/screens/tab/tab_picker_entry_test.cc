@@ -158,7 +158,8 @@ TEST_F(TabPickerEntryTest, AMissingConsentIsAskedForThroughTheLogin) {
     installLogin(c.loginError);
     LogCapture log;
     start(params(), /*popup=*/false);
-    settle();
+    // The scopes, the login and the loads take as long as they take.
+    awaitUntil([this] { return screen() != nullptr || outcome_.calls > 0; });
     if (c.asked) {
       ASSERT_EQ(logins_.size(), 1u);
       EXPECT_EQ(logins_[0].at("scope"), c.asked);
