@@ -2,7 +2,7 @@
 # Debian 12 machine needs nothing installed by hand.
 JOBS ?= $(shell nproc)
 
-.PHONY: all demo test bench fuzz bootstrap format clean
+.PHONY: all demo test tsan bench fuzz bootstrap format clean
 
 all: test
 
@@ -18,6 +18,20 @@ test: bootstrap
 	cd build/test && ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# Debug tree with ThreadSanitizer, warnings as errors: the foundation, UI and
+# screen tests, where the main queue meets the workers. The suppressions
+# cover only the font library's internals (scripts/tsan.supp).
+TSAN_TESTS := foundation_test uikit_test friend_ui_test friend_screens_friend_test \
+  friend_screens_chat_test friend_screens_tab_test
+# The build runs instrumented tools too (the fixture pictures are drawn then).
+TSAN_RUN := TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$(CURDIR)/scripts/tsan.supp
+tsan: bootstrap
+	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DKIT_TSAN=ON -DKIT_WERROR=ON -DKIT_DEMO=OFF
+	$(TSAN_RUN) cmake --build build/tsan -j $(JOBS) --target $(TSAN_TESTS)
+	cd build/tsan && $(TSAN_RUN) \
+	  ctest --output-on-failure -j $(JOBS) -R '^($(subst $(eval) ,|,$(strip $(TSAN_TESTS))))$$'
 
 # Release tree; runs the demo host app against its embedded fake server. It
 # writes the scripted session's pictures and their index.html into
