@@ -317,7 +317,10 @@ TEST_F(PickerEntryPointTableTest, EachEntryPointSideBySide) {
     EXPECT_FALSE(recordOf(log, LogLevel::i, test.dumpFunction));
     finishAnimations();
     EXPECT_EQ(root_->presentedViewController(), nullptr);
-    EXPECT_TRUE(server_.received().empty()) << "a load was sent";
+    // Pictures of the screens shown above may still arrive; a load may not.
+    for (const auto& request : server_.received()) {
+      EXPECT_TRUE(request.path.starts_with("/p/")) << "a load was sent: " << request.path;
+    }
   }
 }
 
