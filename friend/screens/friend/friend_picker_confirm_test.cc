@@ -4,6 +4,8 @@
 // taps and replies.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -197,6 +199,7 @@ TEST_F(FriendPickerConfirmTest, ExactlyOneOutcomeWhateverTheOrder) {
     // Runs while the consent reply is held at the gate.
     std::function<void(std::shared_ptr<FriendPickerViewController>&)> meanwhile;
     std::optional<ClientFailureReason> reported;  // none: the users
+    std::optional<std::int64_t> maxPickableCount;
   };
   const Case cases[] = {
       {"OK twice", [this](auto&) { tapOk(); }, std::nullopt},
@@ -213,12 +216,29 @@ TEST_F(FriendPickerConfirmTest, ExactlyOneOutcomeWhateverTheOrder) {
          shown.reset();
        },
        std::nullopt},
+      // The picks went to the check: a row tap past the maximum changes
+      // nothing and shows no alert.
+      {"OK then a row past the maximum",
+       [this](auto&) {
+         tapRow("bob");
+         EXPECT_EQ(alert(), nullptr);
+         EXPECT_EQ(chipNicknames(), std::vector<std::string>{"Alice"});
+       },
+       std::nullopt, 1},
+      {"the app presents over the picker",
+       [](auto& shown) {
+         shown->present(uikit::UIViewController::create(), /*animated=*/false);
+         foundation::MainQueue::shared().runUntilIdle();
+       },
+       std::nullopt},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     outcome_ = {};
     quoba::testing::installPickerRoutes(server_, credentials_);
-    auto shown = open(&PickerApi::selectFriends, PickerFriendRequestParams::create({}));
+    auto shown =
+        open(&PickerApi::selectFriends,
+             PickerFriendRequestParams::create({.maxPickableCount = test.maxPickableCount}));
     ASSERT_TRUE(shown);
     tapRow("Alice");
     auto gate = std::make_shared<quoba::testing::ReplyGate>();
@@ -238,9 +258,10 @@ TEST_F(FriendPickerConfirmTest, ExactlyOneOutcomeWhateverTheOrder) {
     } else if (!pickerLeft) {
       EXPECT_EQ(outcome_.error, nullptr);
       ASSERT_TRUE(outcome_.users);
+      EXPECT_EQ(outcome_.users->totalCount, 1);
       EXPECT_EQ(outcome_.users->users->at(0).profileNickname, "Alice");
     }
-    EXPECT_EQ(screen(), nullptr);
+    EXPECT_EQ(root_->presentedViewController(), nullptr);
   }
 }
 

@@ -16,13 +16,16 @@
 //
 // Outcome: exactly one. OK checks the pick counts (an alert keeps the
 // screen open), then the picked users' consent through the provider (a
-// failure shows an alert and keeps the screen and the picks); success
+// failure shows an alert and keeps the screen and the picks; while it runs,
+// row, chip and select-all taps change nothing); success
 // dismisses the screen (without animation in chat-member mode) and, once
 // the dismissal has finished, calls the completion with the users. Close
 // dismisses with animation and then reports the client error Cancelled
 // "User cancelled.". Once either has begun, further OK or close taps and a
 // late consent reply report nothing; the completion runs once, after the
-// dismissal, even when the screen is released meanwhile.
+// dismissal, even when the screen is released meanwhile. The screen is
+// dismissed through its presenter, so whatever it presents then (an alert)
+// goes with it.
 //
 // Search: filtering is in force once the search field has begun editing
 // and while its text is not empty; the list reloads whenever filtering

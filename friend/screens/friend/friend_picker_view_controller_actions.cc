@@ -25,11 +25,19 @@ bool FriendPickerViewController::finish(std::optional<SelectedUsers> users, Erro
   ended_ = true;
   // The completion leaves the screen now, so it runs once, after the
   // dismissal, whether or not the screen still exists by then.
-  dismiss(animated, [completion = std::exchange(completion_, nullptr), users = std::move(users),
-                     error = std::move(error), log = std::move(log)] {
+  auto done = [completion = std::exchange(completion_, nullptr), users = std::move(users),
+               error = std::move(error), log = std::move(log)] {
     if (log) log();
     if (completion) completion(users, error);
-  });
+  };
+  // Dismissing through the presenter takes away the screen together with
+  // whatever it presents (an alert); on the screen itself it would take
+  // only that.
+  if (const auto presenter = presentingViewController()) {
+    presenter->dismiss(animated, std::move(done));
+  } else {
+    dismiss(animated, std::move(done));
+  }
   return true;
 }
 
@@ -81,7 +89,8 @@ void FriendPickerViewController::okButtonAction(uikit::UIControl* /*sender*/) {
 }
 
 void FriendPickerViewController::selectAllButtonAction(uikit::UIControl* /*sender*/) {
-  if (!isChatMemberSelectionType_ || ended_) return;
+  // The picks were taken when the consent check began; they stay as shown.
+  if (!isChatMemberSelectionType_ || ended_ || checkingScopes_) return;
   const std::int64_t chipsBefore = selectedFriendCollectionView_->numberOfItems(0);
   if (!isSelectedAll()) {
     // Select-all applies no maximum; OK refuses until enough are unpicked.

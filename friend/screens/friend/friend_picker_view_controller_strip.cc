@@ -53,7 +53,7 @@ std::shared_ptr<uikit::UICollectionViewCell> FriendPickerViewController::cellFor
 void FriendPickerViewController::didSelectItemAt(uikit::UICollectionView& /*collectionView*/,
                                                  const uikit::IndexPath& indexPath) {
   const std::optional<std::vector<PickerUserViewModel>>& picks = dataProvider_->selectedFriends;
-  if (ended_ || !picks || indexPath.item() < 0 ||
+  if (ended_ || checkingScopes_ || !picks || indexPath.item() < 0 ||
       indexPath.item() >= static_cast<std::int64_t>(picks->size())) {
     return;
   }

@@ -133,7 +133,8 @@ double FriendPickerViewController::heightForFooterInSection(uikit::UITableView& 
 void FriendPickerViewController::didSelectRowAt(uikit::UITableView& /*tableView*/,
                                                 const uikit::IndexPath& indexPath) {
   const PickerUserViewModel* found = getPickerUser(indexPath);
-  if (!found || found->disableSelectOptions || ended_) return;
+  // While the consent check runs, the picks it was given stay as shown.
+  if (!found || found->disableSelectOptions || ended_ || checkingScopes_) return;
   // A copy: the provider's lists change below.
   const PickerUserViewModel user = *found;
   toggleRow(user);
