@@ -96,7 +96,7 @@ void TabPickerViewController::openChatMembers(const SelectedChat& chat) {
         auto screen = weak.lock();
         if (!screen) return false;
         screen->confirming_ = false;
-        return true;
+        return !screen->ended_;  // closed while the members loaded
       },
       [weak](std::optional<SelectedUsers> users, Error error) {
         if (auto screen = weak.lock()) {

@@ -10,6 +10,7 @@
 
 #include "friend/data/hangul.h"
 #include "testing/log_capture.h"
+#include "testing/picker_fixtures.h"
 #include "testing/picture_fixtures.h"
 #include "testing/tab_picker_test_support.h"
 
@@ -20,6 +21,8 @@ using quoba::testing::LogCapture;
 using quoba::testing::ReceivedRequest;
 using quoba::testing::ServerReply;
 using testing::TabPickerTest;
+
+constexpr char kMembersPath[] = "/v1/api/pelto/members/sdk";
 
 class TabPickerConfirmationTest : public TabPickerTest {
  protected:
@@ -189,6 +192,37 @@ TEST_F(TabPickerConfirmationTest, AFailedMemberLoadEndsThePickerWithItsError) {
       EXPECT_EQ(request.queryValue("chat_id"), "701");
     }
   }
+}
+
+// Closed while the members of the picked chat load: the members that
+// arrive afterwards show nothing and report nothing, though the app still
+// holds the screen.
+TEST_F(TabPickerConfirmationTest, MembersArrivingAfterCloseShowNothing) {
+  auto gate = std::make_shared<quoba::testing::ReplyGate>();
+  server_.route("GET", kMembersPath, [this, gate](const ReceivedRequest&) {
+    gate->pass();
+    return ServerReply{200, quoba::testing::servedPictureUrls(
+                                quoba::testing::pickerChatMembersFixture(701).dump(), server_)};
+  });
+  auto screen = open(params({}, {}, PickerChatSelectionType::chatMember));
+  ASSERT_TRUE(screen);
+  tapTab(PickerTab::Chat);
+  tapRowAt(0);
+  LogCapture log;
+  tapOk();
+  tapClose();
+  awaitOutcome();
+  EXPECT_TRUE(dismissed());
+
+  gate->open();
+  EXPECT_TRUE(foundation::MainQueue::shared().runUntil(
+      [&log] { return log.contains(std::string("GET ") + kMembersPath + " -> 200"); }));
+  settle();
+  EXPECT_EQ(root_->presentedViewController(), nullptr) << "a member list was shown";
+  ASSERT_EQ(outcome_.calls, 1);
+  ASSERT_TRUE(outcome_.error);
+  EXPECT_EQ(outcome_.error->getClientError()->first, ClientFailureReason::Cancelled);
+  EXPECT_EQ(requestsTo(kMembersPath), 1);
 }
 
 TEST_F(TabPickerConfirmationTest, CloseReportsACancellationOnEitherTab) {
