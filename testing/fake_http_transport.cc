@@ -54,6 +54,12 @@ void FakeHttpTransport::send(quoba::HttpRequest request,
   if (!replies_.empty()) {
     result = resultFor(replies_.front(), request.url);
     replies_.pop_front();
+  } else if (responder_) {
+    // Outside the lock, so the responder may look at the fake.
+    const Responder responder = responder_;
+    lock.unlock();
+    result = resultFor(responder(request), request.url);
+    lock.lock();
   }
   switch (delivery_) {
     case Delivery::Immediate:
@@ -74,6 +80,11 @@ void FakeHttpTransport::send(quoba::HttpRequest request,
 void FakeHttpTransport::enqueue(FakeReply reply) {
   std::lock_guard<std::mutex> lock(mutex_);
   replies_.push_back(std::move(reply));
+}
+
+void FakeHttpTransport::setResponder(Responder responder) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  responder_ = std::move(responder);
 }
 
 void FakeHttpTransport::setDelivery(Delivery delivery) {

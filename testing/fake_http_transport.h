@@ -2,8 +2,10 @@
 //
 // Every request is recorded (method, URL, headers, body). Each request takes
 // the next scripted reply (a status with headers and body, or a transport
-// error) at the moment it is sent; with none left it gets the transport
-// error "No scripted reply.". The answer is delivered
+// error) at the moment it is sent; with none left it takes the responder's
+// reply (setResponder(), called inside send() on the sending thread), and
+// without a responder the transport error "No scripted reply.". The answer
+// is delivered
 //   - Immediate: on the calling thread, inside send();
 //   - Held: only when the test calls release() or releaseAll(), so tests can
 //     answer out of order and check exactly-once delivery;
@@ -60,6 +62,9 @@ class FakeHttpTransport : public quoba::HttpTransport {
 
   // Scripts the reply of a later request; replies are used in this order.
   void enqueue(FakeReply reply);
+  // Answers every request that finds no scripted reply; null removes it.
+  using Responder = std::function<FakeReply(const quoba::HttpRequest&)>;
+  void setResponder(Responder responder);
   void setDelivery(Delivery delivery);
 
   std::vector<quoba::HttpRequest> requests() const;
@@ -87,6 +92,7 @@ class FakeHttpTransport : public quoba::HttpTransport {
   mutable std::mutex mutex_;
   std::vector<quoba::HttpRequest> requests_;
   std::deque<FakeReply> replies_;
+  Responder responder_;
   Delivery delivery_ = Delivery::Immediate;
   std::deque<Held> held_;
   std::vector<std::thread> threads_;

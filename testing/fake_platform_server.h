@@ -77,9 +77,13 @@ class FakePlatformServer {
   std::vector<ReceivedRequest> received() const;
   void clearReceived();
 
- private:
+  // What the routes answer to `request`, which is recorded as received.
+  // The server calls it for every request it serves; a fake transport may
+  // call it to answer from these routes without a socket. Thread-safe; the
+  // route runs on the calling thread.
   ServerReply dispatch(const ReceivedRequest& request);
 
+ private:
   std::unique_ptr<httplib::Server> server_;
   std::thread thread_;
   int port_ = -1;
