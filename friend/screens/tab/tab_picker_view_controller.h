@@ -21,8 +21,9 @@
 //
 // Outcomes: the app's completion is called exactly once, after the screen's
 // dismissal has finished; the first outcome that ends the screen takes the
-// completion, and OK, close, a consent reply or a member list's result that
-// come later do nothing. A failed member load dismisses the screen and then
+// completion, and OK, close, a consent reply, members that load or a member
+// list's result that come later do nothing (no member list is shown once
+// the screen has ended). A failed member load dismisses the screen and then
 // reports the error. When there is no view controller to present the member
 // list on, the completion gets the client error Unknown. Callbacks that run
 // after the screen is gone do nothing.
