@@ -216,12 +216,15 @@ TEST_F(FriendPickerConfirmTest, ExactlyOneOutcomeWhateverTheOrder) {
          shown.reset();
        },
        std::nullopt},
-      // The picks went to the check: a row tap past the maximum changes
-      // nothing and shows no alert.
-      {"OK then a row past the maximum",
-       [this](auto&) {
+      // The picks went to the check: a row tap past the maximum and a tap
+      // on the chip change nothing and show no alert.
+      {"OK then a row past the maximum and the chip",
+       [this](auto& shown) {
          tapRow("bob");
          EXPECT_EQ(alert(), nullptr);
+         EXPECT_TRUE(shown->selectedFriendCollectionView()->simulateTapItem(
+             uikit::IndexPath::forItem(0, 0)));
+         finishAnimations();
          EXPECT_EQ(chipNicknames(), std::vector<std::string>{"Alice"});
        },
        std::nullopt, 1},
