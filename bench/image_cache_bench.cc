@@ -7,13 +7,34 @@
 //                           session, decoded off the main thread, then
 //                           delivered on the main queue (real time).
 // Pictures are the fixture ones: PNG and JPEG, 96 to 320 pixels a side.
+//
+// Pictures that cost the decoder far more than their size, each loaded
+// through ImageCache from the fake server into an empty memory cache:
+//   BM_HostilePicture/0      /p/many-scans.jpg: baseline, 4096 x 4096,
+//                            five scans whose data runs out (870 bytes)
+//   BM_HostilePicture/1      /p/repeated-scans.jpg: progressive, 4096 x
+//                            4096, 1000 scans (about 100 KB)
+//     The time is how long the load holds a picture worker; the counter
+//     "picture" is 1 when a picture came, 0 for a broken picture.
+//   BM_LargePicturesPeakMemory  24 distinct URLs serving one 4096 x 4096
+//                            PNG (58 KB), loaded at once as a screen of
+//                            rows asks for them. Counters, in MiB: the
+//                            peak resident memory above the start
+//                            (the kernel's high-water mark, reset first),
+//                            and what stays resident with the pictures in
+//                            the memory cache.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "friend/ui/image_cache.h"
 #include "friend/ui/image_mem_cache.h"
 #include "friend/ui/profile_image_view.h"
 #include "platform/foundation/main_queue.h"
@@ -23,6 +44,7 @@
 
 namespace {
 
+using quoba::dudaruv::ImageCache;
 using quoba::dudaruv::ImageMemCache;
 using quoba::dudaruv::ProfileImageView;
 using Urls = std::vector<foundation::URL>;
@@ -115,10 +137,120 @@ BENCHMARK_DEFINE_F(Pictures, BM_SixtyRowsFromServer)(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// Loads every URL at once and runs the main queue until each load has
+// completed; returns how many gave a picture, or none when the loads did
+// not all complete in time.
+std::optional<int> loadAll(const std::vector<foundation::URL>& urls) {
+  int completed = 0;
+  int pictures = 0;
+  for (const foundation::URL& url : urls) {
+    ImageCache::shared().loadImage(url, [&](std::optional<uikit::UIImage> image) {
+      ++completed;
+      if (image) ++pictures;
+    });
+  }
+  const bool done = foundation::MainQueue::shared().runUntil(
+      [&] { return completed == static_cast<int>(urls.size()); }, std::chrono::minutes(5));
+  if (!done) return std::nullopt;
+  return pictures;
+}
+
+foundation::URL served(const std::string& path) {
+  return *foundation::URL::parse(quoba::testing::pictureUrl(*pictureServer(), path));
+}
+
+void BM_HostilePicture(benchmark::State& state) {
+  if (pictureServer() == nullptr) {
+    state.SkipWithError("no fake server");
+    return;
+  }
+  const foundation::URL url =
+      served(state.range(0) == 0 ? quoba::testing::kManyScanPicturePath
+                                 : quoba::testing::kRepeatedScanPicturePath);
+  int pictures = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ImageMemCache::shared().removeAllImages();
+    state.ResumeTiming();
+    const std::optional<int> loaded = loadAll({url});
+    if (!loaded) {
+      state.SkipWithError("the load did not complete");
+      break;
+    }
+    pictures = *loaded;
+  }
+  ImageMemCache::shared().removeAllImages();
+  state.counters["picture"] = pictures;
+}
+
+// The kernel's figures for this process, in KiB: "VmHWM" (peak resident)
+// or "VmRSS" (resident now).
+long statusKiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string name;
+  long value = 0;
+  while (status >> name) {
+    if (name == field + ":") {
+      status >> value;
+      return value;
+    }
+    status.ignore(1 << 16, '\n');
+  }
+  return -1;
+}
+
+// Starts a new peak at what is resident now.
+void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void BM_LargePicturesPeakMemory(benchmark::State& state) {
+  constexpr int kUrls = 24;
+  if (pictureServer() == nullptr) {
+    state.SkipWithError("no fake server");
+    return;
+  }
+  std::vector<foundation::URL> urls;
+  for (int i = 0; i < kUrls; ++i) urls.push_back(served(quoba::testing::largePicturePath(i)));
+  double peakMiB = 0;
+  double keptMiB = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ImageMemCache::shared().removeAllImages();
+    malloc_trim(0);
+    const long start = statusKiB("VmRSS");
+    resetPeakResident();
+    state.ResumeTiming();
+    const std::optional<int> loaded = loadAll(urls);
+    state.PauseTiming();
+    if (!loaded || *loaded != kUrls) {
+      state.SkipWithError("not every picture came");
+      break;
+    }
+    peakMiB = (statusKiB("VmHWM") - start) / 1024.0;
+    keptMiB = (statusKiB("VmRSS") - start) / 1024.0;
+    state.ResumeTiming();
+  }
+  ImageMemCache::shared().removeAllImages();
+  malloc_trim(0);
+  state.counters["peak_MiB"] = peakMiB;
+  state.counters["kept_MiB"] = keptMiB;
+}
+
 BENCHMARK_REGISTER_F(Pictures, BM_SixtyRowsFromMemory)->Unit(benchmark::kMicrosecond);
 BENCHMARK_REGISTER_F(Pictures, BM_SixtyRowsFromServer)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_HostilePicture)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
+BENCHMARK(BM_LargePicturesPeakMemory)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
 
 }  // namespace
 

@@ -85,6 +85,13 @@ void ReplyGate::pass() {
 ServerReply pictureReply(const std::string& path) {
   if (path == kBrokenPicturePath) return ServerReply{200, "this is not a picture", "image/png"};
   if (path == kSlowPicturePath) return picture("face0-96", "png");
+  if (path == kManyScanPicturePath) return picture("many-scans-4096", "jpg");
+  if (path == kRepeatedScanPicturePath) return picture("repeated-scans-4096", "jpg");
+  if (path.starts_with("/p/large/")) {
+    const auto parsed = idAndEnding(path.substr(9));
+    if (!parsed || parsed->second != "png") return notFound();
+    return picture("large-4096", "png");
+  }
   if (path.starts_with("/p/")) {
     return servePicture(path.substr(3), static_cast<int>(kProfileDesigns.size()),
                         [](std::int64_t design) { return std::string(kProfileDesigns[design]); });
@@ -108,6 +115,8 @@ void installPictureRoutes(FakePlatformServer& server, std::shared_ptr<ReplyGate>
 std::string pictureUrl(const FakePlatformServer& server, const std::string& path) {
   return "http://" + server.host() + path;
 }
+
+std::string largePicturePath(std::int64_t id) { return "/p/large/" + std::to_string(id) + ".png"; }
 
 std::string fixtureProfilePicture(std::int64_t id) {
   return std::string(kFixturePictureHost) + "/p/" + std::to_string(id) +

@@ -12,6 +12,13 @@
 //                             gate opens (ReplyGate), at most kMaxHold
 //   /p/broken.png             200 with "image/png" but a body that is no
 //                             picture
+//   /p/large/<id>.png         one PNG of 4096 x 4096 pixels (about 58 KB)
+//                             for any id, so each id is a picture of its own
+//                             to the memory cache
+//   /p/many-scans.jpg         a baseline JPEG of 4096 x 4096 with five scans
+//                             whose data runs out at once (about 870 bytes)
+//   /p/repeated-scans.jpg     a progressive JPEG of 4096 x 4096 whose AC
+//                             refinement scan comes 998 times (1000 scans)
 // Anything else under /p/ or /c/ is a 404 with a JSON error body. The
 // id must be a whole number from 0; its picture is the same on every run.
 //
@@ -38,6 +45,10 @@ namespace quoba::testing {
 inline constexpr char kFixturePictureHost[] = "https://img.fixture.example";
 inline constexpr char kSlowPicturePath[] = "/p/slow.png";
 inline constexpr char kBrokenPicturePath[] = "/p/broken.png";
+inline constexpr char kManyScanPicturePath[] = "/p/many-scans.jpg";
+inline constexpr char kRepeatedScanPicturePath[] = "/p/repeated-scans.jpg";
+// The side in pixels of the pictures under /p/large/ and of the two above.
+inline constexpr int kLargePictureSide = 4096;
 
 // Holds replies at a gate until the test opens it, so a test makes a reply
 // slow without sleeping: the reply leaves exactly when the test says.
@@ -67,6 +78,8 @@ void installPictureRoutes(FakePlatformServer& server,
 
 // "http://127.0.0.1:<port>" + path: a URL the server's picture routes answer.
 std::string pictureUrl(const FakePlatformServer& server, const std::string& path);
+// "/p/large/<id>.png": the large picture, under a path of its own.
+std::string largePicturePath(std::int64_t id);
 // A fixture profile picture URL as the picker fixtures write it ("/p/<id>"
 // with ".jpg" for every third id, ".png" otherwise) on kFixturePictureHost.
 std::string fixtureProfilePicture(std::int64_t id);

@@ -9,6 +9,12 @@
 //   tile<d>-<side>.png|.jpg     d = 0..3: geometric colour tiles (chats)
 // Nothing is a photo of anyone. The pictures are opaque squares drawn
 // with Cairo (initials with Pango); JPEG through libjpeg at quality 88.
+//
+// Beside them, the pictures that cost a decoder far more than their size
+// (hostile_pictures.h):
+//   large-4096.png              one colour, 4096 x 4096 (about 58 KB)
+//   many-scans-4096.jpg         baseline, 4096 x 4096, five scans, no data
+//   repeated-scans-4096.jpg     progressive, 4096 x 4096, 1000 scans
 #include <cairo.h>
 #include <pango/pangocairo.h>
 // jpeglib.h needs size_t and FILE declared before it.
@@ -21,10 +27,14 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "testing/pictures/hostile_pictures.h"
 
 // Fontconfig's process-wide configuration, loaded when the initials are
 // drawn, is never freed; it is not ours to free, so the leak checker of
@@ -302,6 +312,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", base.c_str());
         return 1;
       }
+    }
+  }
+  namespace hostile = quoba::testing::hostile;
+  const std::pair<const char*, std::string> hostilePictures[] = {
+      {"large-4096.png", hostile::blankPng(4096, 0x6C, 0x9E, 0xD8)},
+      {"many-scans-4096.jpg", hostile::manyScanBaselineJpeg()},
+      {"repeated-scans-4096.jpg", hostile::repeatedScanJpeg(4096, 1000)},
+  };
+  for (const auto& [name, bytes] : hostilePictures) {
+    std::ofstream out(folder / name, std::ios::binary);
+    out << bytes;
+    if (!out.flush()) {
+      std::fprintf(stderr, "cannot write %s\n", name);
+      return 1;
     }
   }
   return 0;
