@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
@@ -100,6 +101,21 @@ TEST_F(ImageCacheTest, LoadsPicturesAndRefusesWhatIsNone) {
     EXPECT_EQ(cached->rgba(), delivery.image->rgba());
   }
   EXPECT_EQ(picturesReceived().size(), std::size(cases));
+}
+
+TEST_F(ImageCacheTest, MemoryCacheIsBoundedInBytes) {
+  ImageMemCache& cache = ImageMemCache::shared();
+  const uikit::CGSize side{1024, 1024};  // 4 MiB a picture
+  const std::size_t pictureBytes = 1024 * 1024 * 4;
+  const std::size_t fitting = ImageMemCache::kCacheBytes / pictureBytes;
+  for (std::size_t i = 0; i <= fitting; ++i) {
+    cache.saveToMemory(uikit::UIImage::filled(uikit::UIColor::black(), side),
+                       "/p/" + std::to_string(i));
+  }
+  EXPECT_FALSE(cache.loadFromMemory("/p/0")) << "the least recently used went";
+  EXPECT_TRUE(cache.loadFromMemory("/p/1"));
+  EXPECT_TRUE(cache.loadFromMemory("/p/" + std::to_string(fitting)));
+  EXPECT_EQ(cache.totalBytes(), fitting * pictureBytes);
 }
 
 TEST_F(ImageCacheTest, OnlyHttpAndHttpsAreLoaded) {

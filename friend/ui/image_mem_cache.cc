@@ -8,10 +8,10 @@ ImageMemCache& ImageMemCache::shared() {
   return *kShared;
 }
 
-ImageMemCache::ImageMemCache() : images_(kCacheSize) {}
+ImageMemCache::ImageMemCache() : images_(kCacheSize, kCacheBytes) {}
 
 void ImageMemCache::saveToMemory(const uikit::UIImage& image, const std::string& path) {
-  images_.setObject(image, path);
+  images_.setObject(image, path, image.rgba().size());
 }
 
 std::optional<uikit::UIImage> ImageMemCache::loadFromMemory(const std::string& path) {

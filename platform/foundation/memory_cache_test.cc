@@ -68,6 +68,41 @@ TEST(MemoryCacheTest, LimitChangesApplyAtOnce) {
   EXPECT_EQ(presentKeys(cache, {"3", "19"}), (std::vector<std::string>{"19"}));
 }
 
+TEST(MemoryCacheTest, EvictsByTotalCostAsWellAsCount) {
+  MemoryCache<std::string, int> cache(4, 100);
+  EXPECT_EQ(cache.totalCostLimit(), 100u);
+  cache.setObject(1, "a", 40);
+  cache.setObject(2, "b", 40);
+  cache.setObject(0, "free");       // costs nothing
+  EXPECT_EQ(cache.object("a"), 1);  // b is now the oldest with a cost
+  cache.setObject(3, "c", 30);      // 110: the least recently used goes
+  EXPECT_EQ(presentKeys(cache, {"a", "b", "c", "free"}),
+            (std::vector<std::string>{"a", "c", "free"}));
+  EXPECT_EQ(cache.totalCost(), 70u);
+
+  cache.setObject(10, "a", 5);  // replacing takes the old cost away
+  EXPECT_EQ(cache.totalCost(), 35u);
+  cache.setObject(4, "huge", 101);  // alone over the limit: not kept
+  EXPECT_EQ(cache.object("huge"), std::nullopt);
+  EXPECT_EQ(cache.totalCost(), 35u);
+  EXPECT_EQ(cache.object("c"), 3) << "the others stay";
+
+  cache.setObject(5, "d", 20);
+  cache.setObject(6, "e");  // a fifth entry: the oldest goes by count
+  EXPECT_EQ(presentKeys(cache, {"a", "c", "d", "e", "free"}),
+            (std::vector<std::string>{"a", "c", "d", "e"}));
+  EXPECT_EQ(cache.totalCost(), 55u);
+  cache.setTotalCostLimit(20);
+  EXPECT_EQ(presentKeys(cache, {"a", "c", "d", "e"}), (std::vector<std::string>{"d", "e"}));
+  cache.setObject(7, "d", 21);  // a replacement alone over the limit takes the old entry away
+  EXPECT_EQ(cache.object("d"), std::nullopt);
+  EXPECT_EQ(cache.totalCost(), 0u);
+  cache.setObject(8, "f", 3);
+  cache.removeAllObjects();
+  EXPECT_EQ(cache.totalCost(), 0u);
+  EXPECT_EQ(cache.object("f"), std::nullopt);
+}
+
 // A value whose destructor reaches back into the cache must not deadlock.
 TEST(MemoryCacheTest, ValuesAreDestroyedOutsideTheLock) {
   MemoryCache<int, std::shared_ptr<int>> cache(1);
