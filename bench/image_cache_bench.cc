@@ -22,7 +22,9 @@
 //                            peak resident memory above the start
 //                            (the kernel's high-water mark, reset first),
 //                            and what stays resident with the pictures in
-//                            the memory cache.
+//                            the memory cache. Run last: it makes the
+//                            allocator hand blocks of 64 KB and more back
+//                            to the kernel for the rest of the process.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -208,6 +210,10 @@ void BM_LargePicturesPeakMemory(benchmark::State& state) {
     state.SkipWithError("no fake server");
     return;
   }
+  // Blocks of 64 KB and more come straight from the kernel and go back to
+  // it when freed, so each repetition's peak counts its own pictures, not
+  // pages the allocator kept from the one before.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   std::vector<foundation::URL> urls;
   for (int i = 0; i < kUrls; ++i) urls.push_back(served(quoba::testing::largePicturePath(i)));
   double peakMiB = 0;

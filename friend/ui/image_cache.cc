@@ -36,7 +36,7 @@ void ImageCache::loadImage(const foundation::URL& url, Completion completion) {
                                                       foundation::URLTaskResult result) mutable {
     // On the session's worker: decode here, store and deliver on main.
     std::optional<uikit::UIImage> image;
-    if (!result.error) image = uikit::UIImage::decode(result.body);
+    if (!result.error) image = uikit::UIImage::decodeFitting(result.body, kMaxPictureSide);
     foundation::MainQueue::shared().async(
         [this, key = std::move(key), completion = std::move(completion), image = std::move(image)] {
           if (image) memCache_.saveToMemory(*image, key);

@@ -10,8 +10,11 @@
 // A download is a plain GET through the session, which carries none of the
 // SDK's credentials or headers, takes only http and https URLs and caps the
 // body and the time (url_session.h). Its body is decoded off the main
-// thread, on the session's worker, within the decoder's limits (PNG or
-// JPEG, uikit::UIImage::decode). The reply's status is not examined: a body
+// thread, on the session's worker, within the decoder's limits of size and
+// work (PNG or JPEG, uikit::UIImage), and at most kMaxPictureSide pixels a
+// side: a larger picture is decoded scaled down to that
+// (UIImage::decodeFitting), so no picture takes more memory than the
+// largest tile can show. The reply's status is not examined: a body
 // that decodes as a picture is accepted whatever the status; a failed
 // transfer, a refused URL or a body that is no picture gives none. Loads
 // are neither shared nor cancelled: two loads of one uncached URL download
@@ -38,6 +41,11 @@ namespace quoba::dudaruv {
 class ImageCache {
  public:
   using Completion = std::function<void(std::optional<uikit::UIImage>)>;
+
+  // The largest tile of a profile picture is 123 points wide (a 120-point
+  // composite's tile, 2 % larger and rounded up); at 3 pixels a point that
+  // is 369 pixels.
+  static constexpr int kMaxPictureSide = 369;
 
   static ImageCache& shared();
 

@@ -103,6 +103,34 @@ TEST_F(ImageCacheTest, LoadsPicturesAndRefusesWhatIsNone) {
   EXPECT_EQ(picturesReceived().size(), std::size(cases));
 }
 
+// Pictures that cost a decoder far more than their size end as a broken
+// picture, and a large one is kept no larger than the largest tile shows.
+TEST_F(ImageCacheTest, HostileAndLargePicturesAreBounded) {
+  struct Case {
+    std::string path;
+    bool picture;
+  };
+  const Case cases[] = {
+      {testing::kManyScanPicturePath, false},      // five scans whose data runs out
+      {testing::kRepeatedScanPicturePath, false},  // 1000 scans
+      {testing::largePicturePath(1), true},        // 4096 x 4096 of one colour
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const Delivery delivery = load(served(c.path));
+    ASSERT_EQ(delivery.image.has_value(), c.picture);
+    EXPECT_EQ(ImageCache::shared().loadImage(served(c.path)).has_value(), c.picture);
+    if (!c.picture) continue;
+    EXPECT_EQ(delivery.image->pixelWidth(), ImageCache::kMaxPictureSide);
+    EXPECT_EQ(delivery.image->pixelHeight(), ImageCache::kMaxPictureSide);
+    const std::vector<std::uint8_t>& rgba = delivery.image->rgba();
+    EXPECT_EQ(std::vector<std::uint8_t>(rgba.begin(), rgba.begin() + 4),
+              (std::vector<std::uint8_t>{0x6C, 0x9E, 0xD8, 0xFF}));
+  }
+  EXPECT_LE(ImageMemCache::shared().totalBytes(),
+            std::size_t{ImageCache::kMaxPictureSide} * ImageCache::kMaxPictureSide * 4);
+}
+
 TEST_F(ImageCacheTest, MemoryCacheIsBoundedInBytes) {
   ImageMemCache& cache = ImageMemCache::shared();
   const uikit::CGSize side{1024, 1024};  // 4 MiB a picture

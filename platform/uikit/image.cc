@@ -28,11 +28,104 @@ constexpr char kImagesFolder[] = "images";
 // Highest scale first: the sharpest artwork present wins.
 constexpr std::array<const char*, 3> kScaleSuffixes = {"@3x", "@2x", ""};
 constexpr int kMaxFilledSide = 4096;
+// No picture within the pixel cap is wider or taller: decode() scales none.
+constexpr int kAnySide = static_cast<int>(UIImage::kMaxPixels);
 
 bool withinPixelCap(std::uint64_t width, std::uint64_t height) {
   return width > 0 && height > 0 &&
          width * height <= static_cast<std::uint64_t>(UIImage::kMaxPixels);
 }
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
+};
+
+// The size a picture of width x height pixels is decoded at so that
+// neither side exceeds maxSide, keeping its aspect ratio.
+Size fitWithin(std::uint32_t width, std::uint32_t height, int maxSide) {
+  const auto side = static_cast<std::uint32_t>(std::max(maxSide, 1));
+  if (width <= side && height <= side) {
+    return {static_cast<int>(width), static_cast<int>(height)};
+  }
+  const double factor = static_cast<double>(side) / std::max(width, height);
+  const auto fit = [factor](std::uint32_t length) {
+    return std::max(1, static_cast<int>(std::lround(length * factor)));
+  };
+  return {fit(width), fit(height)};
+}
+
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+// Scales a picture down by averaging areas: each source pixel adds to the
+// one output pixel its position falls in (x * output width / width, and
+// likewise down), and each output pixel is the mean of what it received,
+// its colour weighted by alpha so that clear pixels lend it no colour.
+// Pixels may come in any order (PNG's interlace passes), each exactly
+// once. Holds a sum per output pixel, never the source picture.
+class AreaAverager {
+ public:
+  AreaAverager(Size source, Size output)
+      : output_(output), sums_(static_cast<std::size_t>(output.width) * output.height * kChannels) {
+    column_.resize(static_cast<std::size_t>(source.width));
+    columnCount_.resize(static_cast<std::size_t>(output.width));
+    for (int x = 0; x < source.width; ++x) {
+      column_[x] = static_cast<int>(static_cast<std::int64_t>(x) * output.width / source.width);
+      ++columnCount_[column_[x]];
+    }
+    row_.resize(static_cast<std::size_t>(source.height));
+    rowCount_.resize(static_cast<std::size_t>(output.height));
+    for (int y = 0; y < source.height; ++y) {
+      row_[y] = static_cast<int>(static_cast<std::int64_t>(y) * output.height / source.height);
+      ++rowCount_[row_[y]];
+    }
+  }
+
+  // `count` RGBA pixels of source row y, at x = first, first + step, ...
+  void add(int y, const std::uint8_t* rgba, int count, int first = 0, int step = 1) {
+    std::uint64_t* sums =
+        sums_.data() + static_cast<std::size_t>(row_[y]) * output_.width * kChannels;
+    for (int i = 0, x = first; i < count; ++i, x += step, rgba += kChannels) {
+      std::uint64_t* sum = sums + static_cast<std::size_t>(column_[x]) * kChannels;
+      const std::uint32_t alpha = rgba[3];
+      sum[0] += rgba[0] * alpha;
+      sum[1] += rgba[1] * alpha;
+      sum[2] += rgba[2] * alpha;
+      sum[3] += alpha;
+    }
+  }
+
+  Bitmap finish() const {
+    Bitmap bitmap{output_.width, output_.height, std::vector<std::uint8_t>(sums_.size())};
+    for (int y = 0; y < output_.height; ++y) {
+      for (int x = 0; x < output_.width; ++x) {
+        const std::size_t at = (static_cast<std::size_t>(y) * output_.width + x) * kChannels;
+        const std::uint64_t* sum = sums_.data() + at;
+        const std::uint64_t count = std::uint64_t{columnCount_[x]} * rowCount_[y];
+        const std::uint64_t alpha = sum[3];
+        for (int c = 0; c < 3; ++c) {
+          bitmap.pixels[at + c] =
+              alpha == 0 ? 0 : static_cast<std::uint8_t>((sum[c] + alpha / 2) / alpha);
+        }
+        bitmap.pixels[at + 3] = static_cast<std::uint8_t>((alpha + count / 2) / count);
+      }
+    }
+    return bitmap;
+  }
+
+ private:
+  Size output_;
+  std::vector<std::uint64_t> sums_;         // per output pixel: red, green, blue times alpha; alpha
+  std::vector<int> column_;                 // the output column of each source column
+  std::vector<int> row_;                    // the output row of each source row
+  std::vector<std::uint32_t> columnCount_;  // source columns in each output column
+  std::vector<std::uint32_t> rowCount_;
+};
 
 // ---- PNG ----
 //
@@ -47,8 +140,11 @@ struct PngDecode {
   png_infop info = nullptr;
   png_uint_32 width = 0;
   png_uint_32 height = 0;
+  bool interlaced = false;
+  Size target;  // the size decoded at
   std::vector<std::uint8_t> pixels;
   std::vector<png_bytep> rows;
+  std::vector<std::uint8_t> row;  // one row, when the picture is scaled down
 
   ~PngDecode() { png_destroy_read_struct(&png, &info, nullptr); }
 };
@@ -64,8 +160,10 @@ void pngReadBytes(png_structp png, png_bytep out, png_size_t count) {
 void pngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void pngWarning(png_structp, png_const_charp) {}
 
-// Reads the header and sets up conversion to 8-bit RGBA.
-bool pngReadHeader(PngDecode& decode) {
+// Reads the header and sets up conversion to 8-bit RGBA. A picture kept at
+// its size is read with libpng putting the interlace passes together; one
+// scaled down is read pass by pass, each pixel going straight to its place.
+bool pngReadHeader(PngDecode& decode, int maxSide) {
   if (setjmp(png_jmpbuf(decode.png))) return false;
   png_set_user_limits(decode.png, UIImage::kMaxPixels, UIImage::kMaxPixels);
   // Only IHDR, PLTE, tRNS, IDAT and IEND shape the pixels; every other chunk
@@ -80,6 +178,8 @@ bool pngReadHeader(PngDecode& decode) {
   decode.width = png_get_image_width(decode.png, decode.info);
   decode.height = png_get_image_height(decode.png, decode.info);
   if (!withinPixelCap(decode.width, decode.height)) return false;
+  decode.target = fitWithin(decode.width, decode.height, maxSide);
+  decode.interlaced = png_get_interlace_type(decode.png, decode.info) == PNG_INTERLACE_ADAM7;
 
   const int colorType = png_get_color_type(decode.png, decode.info);
   png_set_expand(decode.png);  // palette to RGB, small greys to 8 bits, tRNS to alpha
@@ -91,7 +191,9 @@ bool pngReadHeader(PngDecode& decode) {
       !png_get_valid(decode.png, decode.info, PNG_INFO_tRNS)) {
     png_set_add_alpha(decode.png, 0xFF, PNG_FILLER_AFTER);
   }
-  png_set_interlace_handling(decode.png);
+  if (decode.target == Size{static_cast<int>(decode.width), static_cast<int>(decode.height)}) {
+    png_set_interlace_handling(decode.png);
+  }
   png_read_update_info(decode.png, decode.info);
   return png_get_rowbytes(decode.png, decode.info) ==
          static_cast<png_size_t>(decode.width) * kChannels;
@@ -104,19 +206,50 @@ bool pngReadPixels(PngDecode& decode) {
   return true;
 }
 
-struct Bitmap {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> pixels;
-};
+// Reads every row of every pass (one pass unless interlaced) into the
+// averager. libpng skips the passes that hold no pixel of a small picture.
+[[gnu::noinline]] void pngAverageRows(PngDecode& decode, AreaAverager& averager) {
+  const int passes = decode.interlaced ? 7 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const png_uint_32 columns =
+        decode.interlaced ? PNG_PASS_COLS(decode.width, pass) : decode.width;
+    const png_uint_32 rows = decode.interlaced ? PNG_PASS_ROWS(decode.height, pass) : decode.height;
+    if (columns == 0 || rows == 0) continue;
+    for (png_uint_32 r = 0; r < rows; ++r) {
+      png_read_row(decode.png, decode.row.data(), nullptr);
+      if (decode.interlaced) {
+        averager.add(static_cast<int>(PNG_ROW_FROM_PASS_ROW(r, pass)), decode.row.data(),
+                     static_cast<int>(columns), static_cast<int>(PNG_PASS_START_COL(pass)),
+                     1 << PNG_PASS_COL_SHIFT(pass));
+      } else {
+        averager.add(static_cast<int>(r), decode.row.data(), static_cast<int>(columns));
+      }
+    }
+  }
+}
 
-std::optional<Bitmap> decodePng(const foundation::Data& bytes) {
+bool pngReadAveraged(PngDecode& decode, AreaAverager& averager) {
+  if (setjmp(png_jmpbuf(decode.png))) return false;
+  pngAverageRows(decode, averager);
+  png_read_end(decode.png, nullptr);
+  return true;
+}
+
+std::optional<Bitmap> decodePng(const foundation::Data& bytes, int maxSide) {
   PngDecode decode;
   decode.bytes = &bytes;
   decode.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
   if (decode.png == nullptr) return std::nullopt;
   decode.info = png_create_info_struct(decode.png);
-  if (decode.info == nullptr || !pngReadHeader(decode)) return std::nullopt;
+  if (decode.info == nullptr || !pngReadHeader(decode, maxSide)) return std::nullopt;
+
+  const Size source{static_cast<int>(decode.width), static_cast<int>(decode.height)};
+  if (decode.target != source) {
+    AreaAverager averager(source, decode.target);
+    decode.row.resize(static_cast<std::size_t>(decode.width) * kChannels);
+    if (!pngReadAveraged(decode, averager)) return std::nullopt;
+    return averager.finish();
+  }
 
   const std::size_t stride = static_cast<std::size_t>(decode.width) * kChannels;
   decode.pixels.resize(stride * decode.height);
@@ -137,16 +270,24 @@ std::optional<Bitmap> decodePng(const foundation::Data& bytes) {
 struct JpegError {
   jpeg_error_mgr manager;  // first, so the library's pointer converts back
   std::jmp_buf jump;
-  bool truncated;
+};
+
+struct JpegProgress {
+  jpeg_progress_mgr manager;  // first, so the library's pointer converts back
+  int scan;                   // the last scan seen
+  std::int64_t blocks;        // blocks in the scans seen so far
 };
 
 struct JpegDecode {
   jpeg_decompress_struct info;
   JpegError error;
+  JpegProgress progress;
+  Size target;  // the size handed out; the decoder's output is at least this
 
   JpegDecode() {
     std::memset(&info, 0, sizeof info);
     std::memset(&error, 0, sizeof error);
+    std::memset(&progress, 0, sizeof progress);
   }
   // Safe also when creation never happened: the memory manager is then null.
   ~JpegDecode() { jpeg_destroy_decompress(&info); }
@@ -157,53 +298,111 @@ void jpegErrorExit(j_common_ptr info) {
 }
 
 // Warnings are dropped, except that running out of data, in the file or in
-// a segment, marks the image as truncated: libjpeg would otherwise pad the
-// missing rows with grey.
+// a segment, ends the decode at once: libjpeg would otherwise pad the
+// missing data with grey and go on through every block of every scan left.
 void jpegEmitMessage(j_common_ptr info, int level) {
   if (level < 0 &&
       (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER)) {
-    reinterpret_cast<JpegError*>(info->err)->truncated = true;
+    jpegErrorExit(info);
+  }
+}
+
+// libjpeg calls this as it goes: before each row of blocks while it takes
+// in a file of several scans, and before each batch of output rows. At
+// each new scan it counts the scan and the blocks the scan covers, and
+// ends the decode past kMaxJpegScans scans or kMaxJpegScanBlocks blocks,
+// before the scan's data is decoded.
+void jpegProgress(j_common_ptr common) {
+  auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  auto* progress = reinterpret_cast<JpegProgress*>(info->progress);
+  if (info->input_scan_number == progress->scan) return;
+  progress->scan = info->input_scan_number;
+  for (int i = 0; i < info->comps_in_scan; ++i) {
+    const jpeg_component_info* component = info->cur_comp_info[i];
+    progress->blocks +=
+        static_cast<std::int64_t>(component->width_in_blocks) * component->height_in_blocks;
+  }
+  if (progress->scan > UIImage::kMaxJpegScans || progress->blocks > UIImage::kMaxJpegScanBlocks) {
+    jpegErrorExit(common);
+  }
+}
+
+// Asks libjpeg for the smallest of its DCT scalings (n/8, n = 1...8) whose
+// output still covers decode.target; the averager takes it the rest of the
+// way.
+void jpegScaleFor(JpegDecode& decode) {
+  decode.info.scale_denom = 8;
+  for (unsigned int n = 1; n <= 8; ++n) {
+    decode.info.scale_num = n;
+    jpeg_calc_output_dimensions(&decode.info);
+    if (decode.info.output_width >= static_cast<JDIMENSION>(decode.target.width) &&
+        decode.info.output_height >= static_cast<JDIMENSION>(decode.target.height)) {
+      return;
+    }
   }
 }
 
 void jpegOutputMessage(j_common_ptr) {}
 
-bool jpegReadHeader(JpegDecode& decode, const foundation::Data& bytes) {
+// Reads the header and starts the decompression, which for a file of
+// several scans takes in every scan (within the limits of jpegProgress).
+bool jpegReadHeader(JpegDecode& decode, const foundation::Data& bytes, int maxSide) {
   decode.info.err = jpeg_std_error(&decode.error.manager);
   decode.error.manager.error_exit = jpegErrorExit;
   decode.error.manager.emit_message = jpegEmitMessage;
   decode.error.manager.output_message = jpegOutputMessage;
+  decode.progress.manager.progress_monitor = jpegProgress;
   if (setjmp(decode.error.jump)) return false;
   jpeg_create_decompress(&decode.info);
+  decode.info.progress = &decode.progress.manager;
   jpeg_mem_src(&decode.info, reinterpret_cast<const unsigned char*>(bytes.data()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&decode.info, TRUE);
   if (!withinPixelCap(decode.info.image_width, decode.info.image_height)) return false;
   decode.info.out_color_space = JCS_EXT_RGBA;
+  decode.target = fitWithin(decode.info.image_width, decode.info.image_height, maxSide);
+  if (decode.target !=
+      Size{static_cast<int>(decode.info.image_width), static_cast<int>(decode.info.image_height)}) {
+    jpegScaleFor(decode);
+  }
   jpeg_start_decompress(&decode.info);
   return decode.info.output_components == kChannels &&
-         withinPixelCap(decode.info.output_width, decode.info.output_height);
+         withinPixelCap(decode.info.output_width, decode.info.output_height) &&
+         decode.info.output_width >= static_cast<JDIMENSION>(decode.target.width) &&
+         decode.info.output_height >= static_cast<JDIMENSION>(decode.target.height);
 }
 
-bool jpegReadPixels(JpegDecode& decode, std::uint8_t* pixels) {
+// Decodes the rows into `pixels` (output_width x output_height) or, given
+// an averager, one row at a time into `pixels` and on to the averager.
+bool jpegReadPixels(JpegDecode& decode, std::uint8_t* pixels, AreaAverager* averager) {
   if (setjmp(decode.error.jump)) return false;
   const std::size_t stride = static_cast<std::size_t>(decode.info.output_width) * kChannels;
   while (decode.info.output_scanline < decode.info.output_height) {
-    JSAMPROW row = pixels + stride * decode.info.output_scanline;
+    const JDIMENSION y = decode.info.output_scanline;
+    JSAMPROW row = averager != nullptr ? pixels : pixels + stride * y;
     jpeg_read_scanlines(&decode.info, &row, 1);
+    if (averager != nullptr) {
+      averager->add(static_cast<int>(y), pixels, static_cast<int>(decode.info.output_width));
+    }
   }
   jpeg_finish_decompress(&decode.info);
-  return !decode.error.truncated;
+  return true;
 }
 
-std::optional<Bitmap> decodeJpeg(const foundation::Data& bytes) {
+std::optional<Bitmap> decodeJpeg(const foundation::Data& bytes, int maxSide) {
   JpegDecode decode;
-  if (!jpegReadHeader(decode, bytes)) return std::nullopt;
-  Bitmap bitmap;
-  bitmap.width = static_cast<int>(decode.info.output_width);
-  bitmap.height = static_cast<int>(decode.info.output_height);
+  if (!jpegReadHeader(decode, bytes, maxSide)) return std::nullopt;
+  const Size output{static_cast<int>(decode.info.output_width),
+                    static_cast<int>(decode.info.output_height)};
+  if (output != decode.target) {
+    AreaAverager averager(output, decode.target);
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(output.width) * kChannels);
+    if (!jpegReadPixels(decode, row.data(), &averager)) return std::nullopt;
+    return averager.finish();
+  }
+  Bitmap bitmap{output.width, output.height, {}};
   bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * kChannels);
-  if (!jpegReadPixels(decode, bitmap.pixels.data())) return std::nullopt;
+  if (!jpegReadPixels(decode, bitmap.pixels.data(), nullptr)) return std::nullopt;
   return bitmap;
 }
 
@@ -216,6 +415,13 @@ bool isJpeg(const foundation::Data& bytes) {
   return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
          static_cast<unsigned char>(bytes[1]) == 0xD8 &&
          static_cast<unsigned char>(bytes[2]) == 0xFF;
+}
+
+std::optional<Bitmap> decodeBitmap(const foundation::Data& bytes, int maxSide) {
+  if (bytes.size() > UIImage::kMaxBytes) return std::nullopt;
+  if (isPng(bytes)) return decodePng(bytes, maxSide);
+  if (isJpeg(bytes)) return decodeJpeg(bytes, maxSide);
+  return std::nullopt;
 }
 
 // 2 or 3 for "name@2x.ext" / "name@3x.ext", else 1.
@@ -277,13 +483,13 @@ UIImage::UIImage(int width, int height, std::shared_ptr<const std::vector<std::u
     : width_(width), height_(height), pixels_(std::move(pixels)), scale_(scale) {}
 
 std::optional<UIImage> UIImage::decode(const foundation::Data& bytes, double scale) {
-  if (!std::isfinite(scale) || scale <= 0 || bytes.size() > kMaxBytes) return std::nullopt;
-  std::optional<Bitmap> bitmap;
-  if (isPng(bytes)) {
-    bitmap = decodePng(bytes);
-  } else if (isJpeg(bytes)) {
-    bitmap = decodeJpeg(bytes);
-  }
+  return decodeFitting(bytes, kAnySide, scale);
+}
+
+std::optional<UIImage> UIImage::decodeFitting(const foundation::Data& bytes, int maxSide,
+                                              double scale) {
+  if (!std::isfinite(scale) || scale <= 0) return std::nullopt;
+  std::optional<Bitmap> bitmap = decodeBitmap(bytes, maxSide);
   if (!bitmap) return std::nullopt;
   return UIImage(bitmap->width, bitmap->height,
                  std::make_shared<const std::vector<std::uint8_t>>(std::move(bitmap->pixels)),

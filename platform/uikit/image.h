@@ -10,7 +10,15 @@
 //
 // Decoding takes PNG (libpng) and JPEG (libjpeg) only, within kMaxBytes of
 // input and kMaxPixels of output, so a hostile file cannot exhaust memory;
-// anything else yields no image, never an exception or a crash.
+// anything else yields no image, never an exception or a crash. The work is
+// bounded too, so a small hostile file cannot hold a thread for long:
+//   - JPEG: at most kMaxJpegScans scans (a real picture has ten or so),
+//     going over at most kMaxJpegScanBlocks blocks of 8 x 8 in all (the
+//     work of 24 full scans of the largest picture), and decoding ends at
+//     the first place where the data runs out;
+//   - PNG: the pixel cap bounds the rows and the interlace passes (seven
+//     at most) go over each pixel once; decoding ends at the first damage.
+// decodeFitting() also bounds what the picture takes once decoded.
 //
 // named() is the lookup of an image by name in a bundle. It keeps what it
 // decoded: process-wide, per bundle and name, at most kMaxNamedImages, the
@@ -43,10 +51,22 @@ class UIImage {
   static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
   static constexpr std::int64_t kMaxPixels = 4096 * 4096;
   static constexpr std::size_t kMaxNamedImages = 64;
+  static constexpr int kMaxJpegScans = 100;
+  static constexpr std::int64_t kMaxJpegScanBlocks = 24 * (kMaxPixels / 64);
 
   // PNG or JPEG bytes at `scale` pixels per point; none for any other
-  // format, a damaged or truncated file, or a scale that is not positive.
+  // format, a damaged or truncated file, a file past the work limits, or a
+  // scale that is not positive.
   static std::optional<UIImage> decode(const foundation::Data& bytes, double scale = 1);
+  // As decode(), for a picture shown at most `maxSide` pixels a side (below
+  // 1 counts as 1): a wider or taller picture is decoded scaled down,
+  // keeping its aspect ratio, until its longer side is maxSide, so it never
+  // takes more than maxSide x maxSide x 4 bytes. JPEG is scaled by libjpeg
+  // (n/8 of its size, while that still covers the result) and then, like
+  // PNG, by averaging areas as the rows come, without ever holding the
+  // picture at its full size. The pixels per point stay `scale`.
+  static std::optional<UIImage> decodeFitting(const foundation::Data& bytes, int maxSide,
+                                              double scale = 1);
   // A PNG or JPEG file; the scale comes from an "@2x" or "@3x" suffix of the
   // file's base name ("icon@2x.png"), else 1. A file larger than kMaxBytes
   // is refused before any of it is read; a smaller one takes only its own

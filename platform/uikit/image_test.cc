@@ -14,6 +14,8 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include "testing/pictures/hostile_pictures.h"
+
 namespace uikit {
 namespace {
 
@@ -197,6 +199,103 @@ TEST(UIImageTest, InputAndPixelCapsAreEnforced) {
   // A well-formed but too large picture: 4097 x 4097 pixels.
   EXPECT_FALSE(UIImage::decode(encodeHugeBlankPng(4097, 4097)));
   EXPECT_TRUE(UIImage::decode(encodeHugeBlankPng(4096, 1)));
+}
+
+// Pictures that cost far more work than their size end as no image, at the
+// first shortage of data, past kMaxJpegScans scans, or past
+// kMaxJpegScanBlocks blocks of scans; a picture just within them decodes.
+TEST(UIImageTest, JpegWorkIsBounded) {
+  namespace hostile = quoba::testing::hostile;
+  const int budgetScans2048 = static_cast<int>(UIImage::kMaxJpegScanBlocks / (2048 / 8 * 2048 / 8));
+  ASSERT_LT(budgetScans2048, UIImage::kMaxJpegScans);
+  struct Case {
+    const char* name;
+    foundation::Data bytes;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {"4096 x 4096, five scans without data", hostile::manyScanBaselineJpeg(), false},
+      {"4096 x 4096, 1000 scans", hostile::repeatedScanJpeg(4096, 1000), false},
+      {"16 x 16, scans at the limit", hostile::repeatedScanJpeg(16, UIImage::kMaxJpegScans), true},
+      {"16 x 16, one scan more", hostile::repeatedScanJpeg(16, UIImage::kMaxJpegScans + 1), false},
+      {"2048 x 2048, blocks at the budget", hostile::repeatedScanJpeg(2048, budgetScans2048), true},
+      {"2048 x 2048, one scan more", hostile::repeatedScanJpeg(2048, budgetScans2048 + 1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(UIImage::decode(c.bytes).has_value(), c.decodes);
+    EXPECT_EQ(UIImage::decodeFitting(c.bytes, 369).has_value(), c.decodes);
+  }
+}
+
+// A 738 x 738 picture of 2 x 2 blocks: two opaque pixels (red 200 and 100,
+// green by the block's column, blue by its row) over two clear ones.
+Pixels twoByTwoBlocks() {
+  constexpr int kSide = 738;
+  Pixels pixels(kSide * kSide * 4, 0);
+  for (int y = 0; y < kSide; y += 2) {
+    for (int x = 0; x < kSide; ++x) {
+      std::uint8_t* pixel = pixels.data() + (y * kSide + x) * 4;
+      pixel[0] = x % 2 == 0 ? 200 : 100;
+      pixel[1] = static_cast<std::uint8_t>(x / 2);
+      pixel[2] = static_cast<std::uint8_t>(y / 2);
+      pixel[3] = 255;
+    }
+  }
+  return pixels;
+}
+
+// The same pixels as a PNG, Adam7-interlaced or not.
+foundation::Data encodeRgbaPng(int side, const Pixels& pixels, bool interlaced) {
+  foundation::Data bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &bytes,
+      [](png_structp p, png_bytep data, png_size_t n) {
+        static_cast<foundation::Data*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
+      },
+      nullptr);
+  png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGBA,
+               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<png_bytep> rows(side);
+  for (int y = 0; y < side; ++y) rows[y] = const_cast<png_bytep>(pixels.data() + y * side * 4);
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+TEST(UIImageTest, LargePicturesAreDecodedToFit) {
+  const Pixels blocks = twoByTwoBlocks();
+  for (const bool interlaced : {false, true}) {
+    SCOPED_TRACE(interlaced ? "interlaced" : "plain");
+    const std::optional<UIImage> image =
+        UIImage::decodeFitting(encodeRgbaPng(738, blocks, interlaced), 369, 3);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelWidth(), 369);
+    EXPECT_EQ(image->pixelHeight(), 369);
+    EXPECT_EQ(image->scale(), 3);
+    // Each pixel is its block's mean: the clear pixels lend no colour.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {5, 200}, {368, 368}}) {
+      const std::uint8_t* pixel = image->rgba().data() + (y * 369 + x) * 4;
+      EXPECT_EQ(Pixels(pixel, pixel + 4),
+                (Pixels{150, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 128}));
+    }
+  }
+
+  // Not square: the longer side is the bound. A JPEG goes through libjpeg's
+  // scaling first; a picture within the bound is decoded as decode() does.
+  const foundation::Data wide = encodeJpeg(1000, 400, JCS_GRAYSCALE, Pixels(1000 * 400, 90));
+  const std::optional<UIImage> fitted = UIImage::decodeFitting(wide, 369);
+  ASSERT_TRUE(fitted);
+  EXPECT_EQ(fitted->size(), (CGSize{369, 148}));
+  EXPECT_NEAR(fitted->rgba()[0], 90, 2);
+  const foundation::Data small = encodeJpeg(96, 64, JCS_RGB, Pixels(96 * 64 * 3, 77));
+  EXPECT_EQ(UIImage::decodeFitting(small, 369)->rgba(), UIImage::decode(small)->rgba());
+  EXPECT_EQ(UIImage::decodeFitting(encodeHugeBlankPng(4096, 1), 0)->size(), (CGSize{1, 1}));
 }
 
 // One PNG chunk: length, type, data and checksum.
