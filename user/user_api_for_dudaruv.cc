@@ -13,6 +13,7 @@
 #include "platform/sdk/common/sdk_json_decoder.h"
 #include "platform/sdk/common/urls.h"
 #include "platform/sdk/dudaruv_auth/dudaruv_auth.h"
+#include "user/signup_reply.h"
 
 namespace quoba::dudaruv {
 
@@ -27,18 +28,6 @@ constexpr char kBadGuardianToken[] = "The guardian token must be valid UTF-8 tex
 
 Error badParameter(const char* message) {
   return SdkError::clientFailed(ClientFailureReason::BadParameter, message);
-}
-
-// The new user's id from a sign-up body: the member "id" of a JSON object,
-// written as a JSON integer within 64 bits (a string, a fraction, 1.0 or a
-// boolean is not one); none for anything else.
-std::optional<std::int64_t> signupId(const foundation::Data& body) {
-  const std::optional<JsonDocument> document = JsonDocument::parse(body);
-  if (!document || !document->root().isObject()) return std::nullopt;
-  const KeyedReader reply(document->root(), {});
-  const std::optional<JsonNode> id = reply.find("id");
-  if (!id || id->kind() != JsonNode::Kind::Integer) return std::nullopt;
-  return id->integer();
 }
 
 // The sign-up reply, read where it arrives: the id, or an API failure
