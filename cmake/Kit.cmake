@@ -10,15 +10,18 @@ function(kit_library name)
   target_link_libraries(${name} PUBLIC ${L_PUBLIC} PRIVATE ${L_PRIVATE})
 endfunction()
 
-# kit_folder_tests(NAME [DIR dir] [LIBS libs...]): the folder's *_test.cc as
-# one binary registered with CTest; DIR (relative) names a subfolder of the
-# current one. Nothing is added while the folder has no tests, or when the
-# tests are not built (KIT_TESTS off).
+# kit_folder_tests(NAME [DIR dir] [SHARDS n] [LIBS libs...]): the folder's
+# *_test.cc as one binary registered with CTest; DIR (relative) names a
+# subfolder of the current one. SHARDS registers the binary as n CTest tests
+# NAME_0 ... NAME_<n-1>, each running its share of the binary's tests
+# (googletest's sharding), so a long binary spreads over the cores. Nothing
+# is added while the folder has no tests, or when the tests are not built
+# (KIT_TESTS off).
 function(kit_folder_tests name)
   if(NOT KIT_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "" "DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "DIR;SHARDS" "LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   if(T_DIR)
     set(dir ${dir}/${T_DIR})
@@ -27,7 +30,16 @@ function(kit_folder_tests name)
   if(tests)
     add_executable(${name} ${tests})
     target_link_libraries(${name} PRIVATE ${T_LIBS} kit_test_main GTest::gtest GTest::gmock)
-    add_test(NAME ${name} COMMAND ${name})
+    if(T_SHARDS)
+      math(EXPR last "${T_SHARDS} - 1")
+      foreach(shard RANGE ${last})
+        add_test(NAME ${name}_${shard} COMMAND ${name})
+        set_tests_properties(${name}_${shard} PROPERTIES ENVIRONMENT
+          "GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      endforeach()
+    else()
+      add_test(NAME ${name} COMMAND ${name})
+    endif()
   endif()
 endfunction()
 

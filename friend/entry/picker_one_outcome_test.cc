@@ -47,10 +47,10 @@ using quoba::testing::FakeReply;
 using Rng = std::mt19937_64;
 
 // Sequences per entry point and the random steps of each before the end.
-// 40 x 8 sequences of at most 40 steps take about 30 s under the
-// sanitizers; KIT_PICKER_SEQUENCES sets another number per entry point for
-// a longer run (125 makes a thousand sequences).
-constexpr int kSequencesPerEntry = 40;
+// 125 x 8 sequences of at most 40 steps take about 90 s of one core under
+// the sanitizers, spread over the entry tests' shards; KIT_PICKER_SEQUENCES
+// sets another number per entry point.
+constexpr int kSequencesPerEntry = 125;
 constexpr int kSteps = 40;
 
 int sequencesPerEntry() {
