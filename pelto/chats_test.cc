@@ -8,6 +8,7 @@
 #include "pelto/chat_members.h"
 #include "platform/sdk/common/json_encoding.h"
 #include "platform/sdk/common/sdk_json_decoder.h"
+#include "testing/hostile_replies.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -108,6 +109,28 @@ TEST(ChatsTest, LenientFieldsCostOnlyThemselves) {
     EXPECT_EQ(chat->displayMemberImages.has_value(), c.hasMemberImages) << c.extra;
     EXPECT_EQ(chat->memberCount.has_value(), c.hasMemberCount) << c.extra;
     EXPECT_EQ(chat->title.has_value(), c.hasTitle) << c.extra;
+  }
+}
+
+TEST(ChatsTest, ANumberBeyond64BitsFailsARequiredFieldAndEmptiesALenientOne) {
+  for (const char* number : testing::kNumbersBeyond64Bits) {
+    SCOPED_TRACE(number);
+    const Json chat = {{"id", 501},
+                       {"chat_type", "MultiChat"},
+                       {"title_source", "custom"},
+                       {"member_count", testing::kRawValueMarker},
+                       {"title", "가족"}};
+    auto page = kDecoder.decode<Chats>(
+        testing::withRawValue(Json{{"total_count", 1}, {"elements", {chat}}}, number));
+    ASSERT_TRUE(page && page->elements);
+    EXPECT_FALSE(page->elements->front().memberCount);
+    EXPECT_EQ(page->elements->front().title, "가족");
+    Json strict = chat;
+    strict["id"] = testing::kRawValueMarker;
+    EXPECT_FALSE(kDecoder.decode<Chats>(
+        testing::withRawValue(Json{{"total_count", 1}, {"elements", {strict}}}, number)));
+    EXPECT_FALSE(kDecoder.decode<Chats>(
+        testing::withRawValue(Json{{"total_count", testing::kRawValueMarker}}, number)));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "platform/sdk/common/json_encoding.h"
 #include "platform/sdk/common/sdk_json_decoder.h"
 #include "platform/sdk/pelto/friends.h"
+#include "testing/hostile_replies.h"
+#include "testing/picker_fixtures.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -134,6 +137,36 @@ TEST(DudaruvFriendTest, APageWithOneEntryWithoutUuidFails) {
       R"({"total_count": 2, "elements": [{"uuid": "a"}, {"uuid": "b", "id": "x"}]})"));
   EXPECT_FALSE(kDecoder.decode<Friends<DudaruvFriend>>(
       R"({"total_count": 2, "elements": [{"uuid": "a"}, {"id": 2}]})"));
+}
+
+TEST(DudaruvFriendTest, ANumberBeyond64BitsEmptiesOnlyItsField) {
+  constexpr int kCount = 10'000;
+  constexpr int kOdd = 4321;
+  for (const char* number : testing::kNumbersBeyond64Bits) {
+    SCOPED_TRACE(number);
+    auto alone =
+        decodeFriend(testing::withRawValue(Json{{"uuid", "u"},
+                                                {"id", testing::kRawValueMarker},
+                                                {"service_user_id", 5},
+                                                {"profile_nickname", testing::kRawValueMarker}},
+                                           number));
+    ASSERT_TRUE(alone);
+    EXPECT_FALSE(alone->id);
+    EXPECT_FALSE(alone->profileNickname);
+    EXPECT_EQ(alone->serviceUserId, 5);
+
+    Json friends = testing::generatedFriends(kCount, 7);
+    friends[kOdd]["id"] = testing::kRawValueMarker;
+    auto page = kDecoder.decode<Friends<DudaruvFriend>>(
+        testing::withRawValue(Json{{"total_count", kCount}, {"elements", friends}}, number));
+    ASSERT_TRUE(page && page->elements);
+    ASSERT_EQ(page->elements->size(), static_cast<std::size_t>(kCount));
+    const DudaruvFriend& odd = (*page->elements)[kOdd];
+    EXPECT_FALSE(odd.id);
+    EXPECT_EQ(odd.uuid, friends[kOdd]["uuid"].get<std::string>());
+    EXPECT_EQ(odd.profileNickname, friends[kOdd]["profile_nickname"].get<std::string>());
+    EXPECT_EQ((*page->elements)[kOdd + 1].id, friends[kOdd + 1]["id"].get<std::int64_t>());
+  }
 }
 
 }  // namespace

@@ -32,4 +32,14 @@ ServerReply deeplyNestedErrorReply(int status, std::size_t bytes) {
   return ServerReply{status, nestedArrays(prefix, depth, suffix)};
 }
 
+std::string withRawValue(const foundation::Json& body, const std::string& raw) {
+  const std::string marker = foundation::Json(kRawValueMarker).dump();
+  std::string text = body.dump();
+  for (std::size_t at = text.find(marker); at != std::string::npos;
+       at = text.find(marker, at + raw.size())) {
+    text.replace(at, marker.size(), raw);
+  }
+  return text;
+}
+
 }  // namespace quoba::testing

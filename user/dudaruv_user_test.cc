@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdk/common/sdk_json_decoder.h"
+#include "testing/hostile_replies.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -119,6 +120,20 @@ TEST(DudaruvUserTest, IntegerEdges) {
   EXPECT_EQ(user->id, -1);
   EXPECT_EQ(user->forDudaruv->remainingInviteCount, std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(user->forDudaruv->remainingGroupMsgCount, std::numeric_limits<std::int64_t>::min());
+
+  // Its integers are optional: one beyond 64 bits fails the user, and
+  // nothing else.
+  for (const char* number : testing::kNumbersBeyond64Bits) {
+    Json huge = fullUser();
+    huge["id"] = testing::kRawValueMarker;
+    const std::string body = testing::withRawValue(huge, number);
+    EXPECT_FALSE(SdkJSONDecoder::customIso8601Date().decode<DudaruvUser>(body)) << number;
+    huge = fullUser();
+    huge["forDudaruv"]["remainingInviteCount"] = testing::kRawValueMarker;
+    EXPECT_FALSE(SdkJSONDecoder::customIso8601Date().decode<DudaruvUser>(
+        testing::withRawValue(huge, number)))
+        << number;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Decoding and encoding of the friends reply and the consent-scopes reply.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "friend/api/picker_users.h"
 #include "platform/sdk/common/json_encoding.h"
 #include "platform/sdk/common/sdk_json_decoder.h"
+#include "testing/hostile_replies.h"
+#include "testing/picker_fixtures.h"
 
 namespace quoba::dudaruv {
 namespace {
@@ -112,6 +115,39 @@ TEST(PickerFriendTest, AWrongValueEmptiesOnlyItsField) {
     expected.erase(c.key);
     expected.erase("someNewKey");
     EXPECT_EQ(back, expected);
+  }
+}
+
+TEST(PickerFriendTest, ANumberBeyond64BitsEmptiesOnlyItsField) {
+  constexpr int kCount = 10'000;
+  constexpr int kOdd = 4321;
+  for (const char* number : testing::kNumbersBeyond64Bits) {
+    SCOPED_TRACE(number);
+    Json friendJson = fullFriend();
+    friendJson["id"] = testing::kRawValueMarker;
+    friendJson["ageFiltered"] = testing::kRawValueMarker;
+    auto alone =
+        SdkJSONDecoder::custom().decode<PickerFriend>(testing::withRawValue(friendJson, number));
+    ASSERT_TRUE(alone);
+    EXPECT_FALSE(alone->id);
+    EXPECT_FALSE(alone->ageFiltered);
+    EXPECT_EQ(alone->serviceUserId, 9001);
+    EXPECT_EQ(alone->uuid, "fx-uuid-1");
+
+    Json friends = testing::generatedFriends(kCount, 7);
+    friends[kOdd]["id"] = testing::kRawValueMarker;
+    Json reply = testing::pickerFriendsReply(friends);
+    auto page = SdkJSONDecoder::custom().decode<PickerUsers>(testing::withRawValue(reply, number));
+    ASSERT_TRUE(page && page->friends && page->friends->elements);
+    ASSERT_EQ(page->friends->elements->size(), static_cast<std::size_t>(kCount));
+    const PickerFriend& odd = (*page->friends->elements)[kOdd];
+    EXPECT_FALSE(odd.id);
+    EXPECT_EQ(odd.uuid, friends[kOdd]["uuid"].get<std::string>());
+    EXPECT_EQ((*page->friends->elements)[kOdd - 1].id, friends[kOdd - 1]["id"].get<std::int64_t>());
+    // The page's own counts are strict.
+    reply["friends"]["total_count"] = testing::kRawValueMarker;
+    EXPECT_FALSE(
+        SdkJSONDecoder::custom().decode<PickerUsers>(testing::withRawValue(reply, number)));
   }
 }
 

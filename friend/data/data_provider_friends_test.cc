@@ -12,6 +12,7 @@
 #include "platform/foundation/unicode.h"
 #include "testing/data_provider_test_support.h"
 #include "testing/fake_platform_server.h"
+#include "testing/hostile_replies.h"
 #include "testing/picker_fixtures.h"
 
 namespace quoba::dudaruv {
@@ -318,6 +319,30 @@ TEST_F(FriendLoadTest, FailuresLeaveTheEarlierSections) {
   EXPECT_EQ(undecodable.error->getClientError(),
             std::make_pair(ClientFailureReason::Unknown, std::string("Data is nil")));
   EXPECT_EQ(uuidsBySection(provider->totalUsers), before);
+}
+
+TEST_F(FriendLoadTest, ANumberBeyond64BitsInOneFriendKeepsThePage) {
+  constexpr int kCount = 10'000;
+  constexpr int kOdd = 4321;
+  foundation::Json friends = quoba::testing::generatedFriends(kCount, 7);
+  const auto loadWithOddId = [this, &friends](const std::string& id) {
+    friends[kOdd]["id"] = quoba::testing::kRawValueMarker;
+    const std::string body =
+        quoba::testing::withRawValue(quoba::testing::pickerFriendsReply(friends), id);
+    server_.route("GET", "/v1/friends/sdk", [body](const quoba::testing::ReceivedRequest&) {
+      return ServerReply{200, body};
+    });
+    auto provider = DataProvider::create(friendParams({}));
+    auto outcome = loadFriends(*provider);
+    EXPECT_EQ(outcome.error, nullptr) << id;
+    return uuidsBySection(provider->totalUsers);
+  };
+  const auto loaded = loadWithOddId("18446744073709551616");
+  EXPECT_EQ(loaded, loadWithOddId("100"));
+  const std::string odd = friends[kOdd]["uuid"].get<std::string>();
+  EXPECT_TRUE(std::any_of(loaded.begin(), loaded.end(), [&odd](const auto& section) {
+    return std::find(section.second.begin(), section.second.end(), odd) != section.second.end();
+  }));
 }
 
 TEST_F(FriendLoadTest, AReplyForAReleasedProviderTouchesNothing) {

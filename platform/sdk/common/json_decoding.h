@@ -24,10 +24,10 @@
 //   bool           true or false only
 //   std::int64_t   a JSON number that is a whole number within the signed
 //                  64-bit range: 3, 3.0 and 1e2 read (as 3, 3, 100); 1.5,
-//                  9223372036854775808, "1" and true are refused. A number
+//                  9223372036854775808, 1e400, "1" and true are refused. A number
 //                  written with a fraction or exponent is read through a
 //                  double, so beyond 2^53 it reads as that double's value.
-//   double         any JSON number
+//   double         any JSON number that a double holds (not 1e400)
 //   std::string    a JSON string
 //   Date           a JSON string read by the decoder's date rule
 //   foundation::URL  a JSON string that parses as an absolute URL

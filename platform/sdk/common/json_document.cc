@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace quoba {
 
@@ -51,13 +52,44 @@ JsonNode::Kind kindOf(dom::element_type type) {
   return Kind::Null;
 }
 
+// A null on the tape whose payload is not zero stands for a number that the
+// document cannot hold (see JsonDocument::parse); real nulls carry zero.
+constexpr std::uint64_t kUnheldNumberMark = 1;
+
+bool isUnheldNumber(const dom::element& element) {
+  const auto ref = std::bit_cast<simdjson::internal::tape_ref>(element);
+  return (ref.doc->tape[ref.json_index] & simdjson::internal::JSON_VALUE_MASK) == kUnheldNumberMark;
+}
+
+// True when `element` is or contains a marked null: a walk over its stretch
+// of the tape, in which a number's value takes a second word.
+bool holdsUnheldNumber(const dom::element& element) {
+  namespace internal = simdjson::internal;
+  const auto ref = std::bit_cast<internal::tape_ref>(element);
+  const std::size_t end = ref.after_element();
+  for (std::size_t i = ref.json_index; i < end; ++i) {
+    const std::uint64_t word = ref.doc->tape[i];
+    const auto type = static_cast<internal::tape_type>(word >> 56);
+    if (type == internal::tape_type::INT64 || type == internal::tape_type::UINT64 ||
+        type == internal::tape_type::DOUBLE) {
+      ++i;
+    } else if (type == internal::tape_type::NULL_VALUE &&
+               (word & internal::JSON_VALUE_MASK) == kUnheldNumberMark) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // The one place that turns parser positions into handles and back. Defined
 // in the struct, so that every call inlines.
 struct JsonAccess {
   static JsonNode node(const dom::element& element) {
-    return JsonNode(wrap(element), kindOf(element.type()));
+    JsonNode::Kind kind = kindOf(element.type());
+    if (kind == JsonNode::Kind::Null && isUnheldNumber(element)) kind = JsonNode::Kind::OutOfRange;
+    return JsonNode(wrap(element), kind);
   }
   static dom::element element(const JsonNode& node) { return unwrap<dom::element>(node.handle_); }
   static JsonNode::ElementIterator elementIterator(const dom::array::iterator& position) {
@@ -130,10 +162,12 @@ void JsonNode::forEachMember(void (*visit)(void* context, std::string_view key, 
   }
 }
 
-std::string JsonNode::toJsonText() const {
+std::optional<std::string> JsonNode::toJsonText() const {
+  const dom::element element = JsonAccess::element(*this);
+  if (holdsUnheldNumber(element)) return std::nullopt;
   // simdjson's writer loops over the document and recurses only once every
   // 16 levels, so a document within kMaxDepth writes with a shallow stack.
-  return simdjson::to_string(JsonAccess::element(*this));
+  return simdjson::to_string(element);
 }
 
 JsonNode JsonNode::ElementIterator::operator*() const {
@@ -204,6 +238,96 @@ bool allocateFor(dom::document& document, std::size_t length, std::size_t struct
   return document.tape && document.string_buf;
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when `token` is a number as JSON writes it:
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view token) {
+  std::size_t at = 0;
+  const auto digits = [&token, &at] {
+    const std::size_t first = at;
+    while (at < token.size() && isDigit(token[at])) ++at;
+    return at - first;
+  };
+  if (at < token.size() && token[at] == '-') ++at;
+  const std::size_t whole = at;
+  if (digits() == 0 || (token[whole] == '0' && at - whole > 1)) return false;
+  if (at < token.size() && token[at] == '.') {
+    ++at;
+    if (digits() == 0) return false;
+  }
+  if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+    ++at;
+    if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+    if (digits() == 0) return false;
+  }
+  return at == token.size();
+}
+
+// A copy of `text`, padded, in which every number that the parser cannot
+// hold (an integer beyond the 64-bit ranges, a double that overflows) is a
+// "null" of the same width; its ordinal among the copy's nulls goes into
+// `unheld`. Numbers that are not JSON stay as they are, for the parse to
+// refuse. `structurals` are the text's structural places from stage one.
+// None when there is no such number.
+std::optional<std::string> holdableCopy(std::string_view text, const std::uint32_t* structurals,
+                                        std::size_t count, std::vector<std::size_t>& unheld) {
+  // Only numbers with an exponent or of this many characters at least can
+  // be beyond the parser: 19 digits may exceed the signed range.
+  constexpr std::size_t kLongestHeld = 18;
+  std::optional<std::string> copy;
+  dom::parser alone;
+  std::size_t nulls = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t begin = structurals[i];
+    if (begin >= text.size()) break;
+    const char first = text[begin];
+    if (first == 'n') ++nulls;
+    if (first != '-' && !isDigit(first)) continue;
+    std::size_t end = begin;
+    while (end < text.size() && (isDigit(text[end]) || text[end] == '-' || text[end] == '+' ||
+                                 text[end] == '.' || text[end] == 'e' || text[end] == 'E')) {
+      ++end;
+    }
+    const std::string_view token = text.substr(begin, end - begin);
+    if ((token.size() <= kLongestHeld && token.find_first_of("eE") == std::string_view::npos) ||
+        !isJsonNumber(token) ||
+        alone.parse(token.data(), token.size()).error() != simdjson::NUMBER_ERROR) {
+      continue;
+    }
+    if (!copy) {
+      copy.emplace();
+      copy->reserve(text.size() + simdjson::SIMDJSON_PADDING);
+      copy->append(text);
+    }
+    // Every such number is at least as wide as "null" ("1e400").
+    copy->replace(begin, token.size(), "null");
+    copy->insert(begin + 4, token.size() - 4, ' ');
+    unheld.push_back(nulls++);
+  }
+  return copy;
+}
+
+// Marks the nulls of the tape whose ordinals are in `unheld` (ascending).
+void markUnheld(dom::document& document, const std::vector<std::size_t>& unheld) {
+  namespace internal = simdjson::internal;
+  const std::size_t end = document.tape[0] & internal::JSON_VALUE_MASK;
+  std::size_t nulls = 0;
+  std::size_t next = 0;
+  for (std::size_t i = 1; i < end && next < unheld.size(); ++i) {
+    const auto type = static_cast<internal::tape_type>(document.tape[i] >> 56);
+    if (type == internal::tape_type::INT64 || type == internal::tape_type::UINT64 ||
+        type == internal::tape_type::DOUBLE) {
+      ++i;  // the number's value takes the next word
+    } else if (type == internal::tape_type::NULL_VALUE) {
+      if (nulls++ == unheld[next]) {
+        document.tape[i] |= kUnheldNumberMark;
+        ++next;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<JsonDocument> JsonDocument::parse(const foundation::Data& text) {
@@ -230,12 +354,29 @@ std::optional<JsonDocument> JsonDocument::parse(const foundation::Data& text) {
     // document is allocated, so that the document is sized by them, then
     // builds it.
     auto& stages = *parser.implementation;
-    if (stages.stage1(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
-                      simdjson::stage1_mode::regular) != simdjson::SUCCESS ||
-        !allocateFor(parsed->document, bytes.size(), stages.n_structural_indexes) ||
-        stages.stage2(parsed->document) != simdjson::SUCCESS) {
-      return std::nullopt;
+    const auto build = [&stages, &parsed](std::string_view from) {
+      if (stages.stage1(reinterpret_cast<const std::uint8_t*>(from.data()), from.size(),
+                        simdjson::stage1_mode::regular) != simdjson::SUCCESS) {
+        return simdjson::TAPE_ERROR;
+      }
+      if (!allocateFor(parsed->document, from.size(), stages.n_structural_indexes)) {
+        return simdjson::MEMALLOC;
+      }
+      return stages.stage2(parsed->document);
+    };
+    simdjson::error_code error = build(bytes);
+    if (error == simdjson::NUMBER_ERROR) {
+      // A number too large for the parser fails the whole text; it is taken
+      // as a null marked as an unheld number instead, so that only the field
+      // that has it is affected.
+      std::vector<std::size_t> unheld;
+      const std::optional<std::string> holdable =
+          holdableCopy(bytes, stages.structural_indexes.get(), stages.n_structural_indexes, unheld);
+      if (!holdable) return std::nullopt;
+      error = build(*holdable);
+      if (error == simdjson::SUCCESS) markUnheld(parsed->document, unheld);
     }
+    if (error != simdjson::SUCCESS) return std::nullopt;
     parsed->root = parsed->document.root();
     return JsonDocument(std::move(parsed));
   } catch (...) {

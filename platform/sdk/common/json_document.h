@@ -2,11 +2,13 @@
 //
 // JsonDocument::parse() reads a whole text with simdjson's DOM parser. The
 // text must be exactly one JSON value (white space around it allowed), valid
-// UTF-8 throughout, with every number written as an integer fitting 64 bits
-// (signed, or unsigned above the signed range) or as a finite double, and
-// nested at most kMaxDepth arrays and objects deep. Anything else gives no
-// document: a reply that breaks one of these rules anywhere, also in a member
-// no record reads, is not decodable. The parser walks the text without
+// UTF-8 throughout, and nested at most kMaxDepth arrays and objects deep.
+// Anything else gives no document: a reply that breaks one of these rules
+// anywhere, also in a member no record reads, is not decodable. A number
+// that 64-bit integers (signed, or unsigned above the signed range) and
+// finite doubles cannot hold is no such fault: it stays in the document as
+// a value of kind OutOfRange, which no reader takes for a number, so that
+// only the field that has it is affected. The parser walks the text without
 // recursion, so no input can exhaust the stack; its memory grows with the
 // text's length only. A document keeps its values (a tape of 8 or 16 bytes
 // a value) and unescaped texts, not the text it was parsed from. While it
@@ -49,7 +51,19 @@ struct alignas(8) JsonHandle {
 
 class JsonNode {
  public:
-  enum class Kind : std::uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
+  // OutOfRange: a number beyond 64-bit integers and doubles (see above);
+  // none of the value accessors reads it, and toJsonText() cannot write it.
+  enum class Kind : std::uint8_t {
+    Null,
+    Boolean,
+    Integer,
+    Unsigned,
+    Float,
+    OutOfRange,
+    String,
+    Array,
+    Object
+  };
 
   struct Member;
   class ElementIterator;
@@ -97,8 +111,9 @@ class JsonNode {
 
   // The value as compact JSON text: members in wire order, repeated keys
   // kept, texts escaped as JSON requires (non-ASCII stays UTF-8), numbers
-  // in their shortest exact form. Never fails.
-  std::string toJsonText() const;
+  // in their shortest exact form. None when the value is or holds an
+  // OutOfRange number, whose text the document does not keep.
+  std::optional<std::string> toJsonText() const;
 
  private:
   friend struct JsonAccess;

@@ -78,6 +78,41 @@ TEST(JsonDocumentTest, NumbersKeepTheirKind) {
             18446744073709551615u);
 }
 
+TEST(JsonDocumentTest, NumbersBeyondWhatIsHeldAreKeptOutOfRange) {
+  for (const char* number :
+       {"18446744073709551616", "99999999999999999999", "1e400", "-1e400", "-9223372036854775809",
+        "1.5e99999", "123456789012345678901234567890"}) {
+    SCOPED_TRACE(number);
+    const auto alone = JsonDocument::parse(number);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->root().kind(), Kind::OutOfRange);
+    EXPECT_FALSE(alone->root().isNumber());
+    EXPECT_FALSE(alone->root().isNull());
+    // Among other values, real nulls and numbers stay what they are.
+    const std::string text = std::string("[null,") + number + R"(,1,{"n":null,"x":)" + number +
+                             R"(,"y":2.5},null,")" + number + "\"]";
+    const auto document = JsonDocument::parse(text);
+    ASSERT_TRUE(document);
+    std::vector<Kind> kinds;
+    for (const JsonNode element : document->root().elements()) kinds.push_back(element.kind());
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Null, Kind::OutOfRange, Kind::Integer, Kind::Object,
+                                        Kind::Null, Kind::String}));
+    kinds.clear();
+    auto object = document->root().elements().begin();
+    for (int i = 0; i < 3; ++i) ++object;
+    for (const auto& member : (*object).members()) {
+      kinds.push_back(member.value.kind());
+    }
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Null, Kind::OutOfRange, Kind::Float}));
+    // The text of a value that holds one is not kept; its neighbours write.
+    EXPECT_FALSE(document->root().toJsonText());
+    EXPECT_FALSE((*object).toJsonText());
+    EXPECT_EQ((*document->root().elements().begin()).toJsonText(), "null");
+    auto after = object;
+    EXPECT_EQ((*++after).toJsonText(), "null");
+  }
+}
+
 TEST(JsonDocumentTest, JsonTextKeepsTheWireForm) {
   const auto document = JsonDocument::parse(
       R"( {"msg": {"z":1, "a":[-1, 2, 3.5, true, false, null], "e": {}, "s": "x\"y\n한", "z":2}} )");
@@ -138,10 +173,14 @@ TEST(JsonDocumentTest, RefusesWhatIsNotOneJsonValue) {
       "\"\xed\xa0\x80\"",  // encoded surrogate
       "[\"\\ud800\"]",     // lone surrogate escape
       std::string("\"a\0b\"", 5),
-      // Numbers beyond what 64-bit integers and doubles hold, anywhere.
-      "18446744073709551616",
-      "{\"ignored\":-9223372036854775809}",
-      "[1e400]",
+      // Numbers that are not JSON, also beside one too large to hold.
+      "[01]",
+      "[1.]",
+      "[-]",
+      "[1e+]",
+      "[.5]",
+      "[1e400,01]",
+      "[99999999999999999999x]",
   };
   for (const std::string& text : texts) EXPECT_FALSE(JsonDocument::parse(text)) << text;
 }

@@ -147,10 +147,15 @@ TEST(SdkJSONDecoderTest, FieldRulesDecideWhatFailsTheRecord) {
       // lenient: any fault leaves only that field empty
       {R"({"uuid":"u","id":"7","profile_nickname":3,"relation":"Friend"})", true},
       {R"({"uuid":"u","id":1.5,"relation":{"x":1}})", true},
+      {R"({"uuid":"u","id":18446744073709551616,"profile_nickname":1e400})", true},
+      {R"({"uuid":"u","id":-1e400,"relation":99999999999999999999})", true},
+      {R"({"uuid":"u","other":18446744073709551616})", true},
       // optional: null or absent is empty, another kind fails
       {R"({"uuid":"u","favorite":null,"connected_at":null,"properties":null})", true},
       {R"({"uuid":"u","favorite":"true"})", false},
       {R"({"uuid":"u","favorite":1})", false},
+      {R"({"uuid":"u","favorite":1e400})", false},
+      {R"({"uuid":18446744073709551616})", false},
       {R"({"uuid":"u","connected_at":"yesterday"})", false},
       {R"({"uuid":"u","properties":{"a":"b","c":1}})", false},
       {R"({"uuid":"u","properties":[]})", false},
@@ -162,6 +167,12 @@ TEST(SdkJSONDecoderTest, FieldRulesDecideWhatFailsTheRecord) {
   ASSERT_TRUE(lenient);
   EXPECT_FALSE(lenient->id);
   EXPECT_FALSE(lenient->relation);
+  const auto huge = kCustom.decode<Profile>(
+      R"({"uuid":"u","id":99999999999999999999,"profile_nickname":"n","favorite":true})");
+  ASSERT_TRUE(huge);
+  EXPECT_FALSE(huge->id);
+  EXPECT_EQ(huge->profileNickname, "n");
+  EXPECT_EQ(huge->favorite, true);
 }
 
 TEST(SdkJSONDecoderTest, ListsAreStrictAndNestedFailuresFailTheWhole) {
@@ -189,6 +200,12 @@ TEST(SdkJSONDecoderTest, IntegersAreWholeNumbersInTheSignedRange) {
       {"-9223372036854775808", INT64_MIN},
       {"9223372036854775808", std::nullopt},
       {"18446744073709551615", std::nullopt},
+      // Beyond what any 64-bit number holds.
+      {"18446744073709551616", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"-9223372036854775809", std::nullopt},
+      {"1e400", std::nullopt},
+      {"-1e400", std::nullopt},
       // Whole numbers written with a fraction or an exponent.
       {"3.0", 3},
       {"1e2", 100},
@@ -217,6 +234,7 @@ TEST(SdkJSONDecoderTest, DoublesComeFromAnyNumber) {
     EXPECT_EQ(page->score, std::stod(score));
   }
   EXPECT_FALSE(kCustom.decode<Page>(R"({"total_count":0,"score":"1"})"));
+  EXPECT_FALSE(kCustom.decode<Page>(R"({"total_count":0,"score":1e400})"));
 }
 
 TEST(SdkJSONDecoderTest, BodiesThatAreNotTheRecordGiveNoValue) {
@@ -234,9 +252,8 @@ TEST(SdkJSONDecoderTest, BodiesThatAreNotTheRecordGiveNoValue) {
       "{\"uuid\":\"\xc3\"}",      // truncated sequence
       deep,
       deep + std::string(100000, ']'),
-      // A number no 64-bit integer or double holds makes the body no JSON
-      // document, also under a key no record reads.
-      R"({"uuid":"u","other":18446744073709551616})",
+      // A number that is not JSON, also under a key no record reads.
+      R"({"uuid":"u","other":01})",
   };
   for (const auto& body : cases) {
     EXPECT_FALSE(kCustom.decode<Profile>(body)) << body.substr(0, 40);

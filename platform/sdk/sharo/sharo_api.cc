@@ -35,8 +35,12 @@ struct SharoReply {
     const std::optional<JsonNode> templateMsg = in.find("templateMsg");
     if (!templateMsg || !templateMsg->isObject()) return std::nullopt;
     // Written straight from the parsed reply: no copy of the template's tree
-    // is built, however large or deep (within the parser's limit) it is.
-    out.templateJson = templateMsg->toJsonText();
+    // is built, however large or deep (within the parser's limit) it is. A
+    // template with a number no 64-bit value holds cannot be passed on as
+    // it came, so it is no template.
+    std::optional<std::string> templateJson = templateMsg->toJsonText();
+    if (!templateJson) return std::nullopt;
+    out.templateJson = std::move(*templateJson);
     in.optional("templateId", out.templateId);
     in.optional("templateArgs", out.templateArgs);
     in.optional("warningMsg", out.warningMsg);

@@ -119,6 +119,10 @@ TEST_F(SharoApiTest, RepliesThatAreNotASharingTemplateFailClearly) {
        "The sharing reply is not a sharing template."},
       {"template id not an integer", R"({"template_msg":{},"template_id":"1"})",
        "The sharing reply is not a sharing template."},
+      {"template id beyond 64 bits", R"({"template_msg":{},"template_id":18446744073709551616})",
+       "The sharing reply is not a sharing template."},
+      {"template with a number beyond 64 bits", R"({"template_msg":{"n":[1,1e400]}})",
+       "The sharing reply is not a sharing template."},
       {"warnings not texts", R"({"template_msg":{},"warning_msg":{"a":1}})",
        "The sharing reply is not a sharing template."},
   };

@@ -41,6 +41,8 @@ TEST(ProfileTest, FieldRules) {
       {R"({"isDefaultNickname":0})", false},
       {R"({"thumbnailImageUrl":"not a url"})", true},  // lenient: only the picture is lost
       {R"({"profileImageUrl":17})", true},
+      {R"({"profileImageUrl":1e400,"thumbnailImageUrl":18446744073709551616})", true},
+      {R"({"nickname":99999999999999999999})", false},
       {R"([])", false},
       {R"("profile")", false},
   };
