@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/foundation/data_padding.h"
 #include "platform/foundation/url.h"
 
 namespace quoba::testing {
@@ -12,8 +13,15 @@ constexpr char kNoScriptedReply[] = "No scripted reply.";
 
 quoba::HttpResult resultFor(const FakeReply& reply, const std::string& url) {
   if (reply.transportError) return quoba::HttpResult::failure(*reply.transportError);
+  // A copy with the padding the real transport leaves (data_padding.h).
+  std::optional<foundation::Data> body;
+  if (reply.body) {
+    body.emplace();
+    foundation::reserveWithPadding(*body, reply.body->size());
+    body->append(*reply.body);
+  }
   return quoba::HttpResult::reply(quoba::HttpResponse{reply.statusCode, reply.headers, url},
-                                  reply.body);
+                                  std::move(body));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/foundation/data_padding.h"
 #include "platform/foundation/url.h"
 
 namespace foundation {
@@ -39,6 +40,9 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
     transfer->bodyTooLarge = true;
     return 0;  // anything but `length` stops the transfer
   }
+  // The body keeps spare room past its end, so that its parser reads it
+  // where it lies (data_padding.h).
+  reserveWithPadding(transfer->body, length);
   transfer->body.append(data, length);
   return length;
 }

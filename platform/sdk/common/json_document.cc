@@ -6,11 +6,14 @@
 #include <bit>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/foundation/data_padding.h"
 
 namespace quoba {
 
@@ -328,13 +331,49 @@ void markUnheld(dom::document& document, const std::vector<std::size_t>& unheld)
   }
 }
 
+// The parser of the calling thread, kept from one parse to the next so that
+// a transport worker does not allocate (and the system hand out fresh pages
+// for) its index of 4 bytes a byte of text for every reply. Each thread has
+// its own, and it never leaves parse(), so no parser is shared between
+// threads. Texts larger than kKeptTextBytes get a parser of their own, freed
+// after the parse, so that a worker keeps at most 16 MiB for it.
+struct KeptParser {
+  static constexpr std::size_t kKeptTextBytes = std::size_t{4} << 20;
+
+  dom::parser parser;
+  std::size_t capacity = 0;
+};
+
+// simdjson counts the document itself as one level: kMaxDepth + 1 lets
+// exactly kMaxDepth nested arrays and objects through.
+constexpr std::size_t kParserDepth = JsonDocument::kMaxDepth + 1;
+
+// A parser for a text of `length` bytes: the thread's kept one, grown when
+// needed, or for a larger text `own`. None when it cannot be allocated.
+dom::parser* parserFor(std::size_t length, std::optional<dom::parser>& own) {
+  const std::size_t capacity = std::max(length, dom::MINIMAL_DOCUMENT_CAPACITY);
+  if (capacity > KeptParser::kKeptTextBytes) {
+    own.emplace();
+    if (own->allocate(capacity, kParserDepth) != simdjson::SUCCESS) return nullptr;
+    return &*own;
+  }
+  thread_local KeptParser kept;
+  if (kept.capacity < capacity) {
+    kept.capacity = 0;
+    if (kept.parser.allocate(capacity, kParserDepth) != simdjson::SUCCESS) return nullptr;
+    kept.capacity = capacity;
+  }
+  return &kept.parser;
+}
+
 }  // namespace
 
 std::optional<JsonDocument> JsonDocument::parse(const foundation::Data& text) {
+  static_assert(simdjson::SIMDJSON_PADDING <= foundation::kDataPadding);
   if (text.empty()) return std::nullopt;
   try {
     // The parser reads in blocks past the end: the text's spare capacity
-    // serves when there is enough, else a padded copy.
+    // serves when there is enough (transports leave it), else a padded copy.
     std::string padded;
     std::string_view bytes = text;
     if (text.capacity() - text.size() < simdjson::SIMDJSON_PADDING) {
@@ -343,17 +382,13 @@ std::optional<JsonDocument> JsonDocument::parse(const foundation::Data& text) {
       bytes = padded;
     }
     auto parsed = std::make_unique<Parsed>();
-    dom::parser parser;
-    // simdjson counts the document itself as one level: kMaxDepth + 1 lets
-    // exactly kMaxDepth nested arrays and objects through.
-    if (parser.allocate(std::max(bytes.size(), dom::MINIMAL_DOCUMENT_CAPACITY), kMaxDepth + 1) !=
-        simdjson::SUCCESS) {
-      return std::nullopt;
-    }
+    std::optional<dom::parser> ownParser;
+    dom::parser* parser = parserFor(bytes.size(), ownParser);
+    if (!parser) return std::nullopt;
     // The parser finds the structural places (checking UTF-8) before the
     // document is allocated, so that the document is sized by them, then
     // builds it.
-    auto& stages = *parser.implementation;
+    auto& stages = *parser->implementation;
     const auto build = [&stages, &parsed](std::string_view from) {
       if (stages.stage1(reinterpret_cast<const std::uint8_t*>(from.data()), from.size(),
                         simdjson::stage1_mode::regular) != simdjson::SUCCESS) {

@@ -11,12 +11,16 @@
 // only the field that has it is affected. The parser walks the text without
 // recursion, so no input can exhaust the stack; its memory grows with the
 // text's length only. A document keeps its values (a tape of 8 or 16 bytes
-// a value) and unescaped texts, not the text it was parsed from. While it
-// parses, the parser also holds an index of 4 bytes for each byte of the
-// text; the document's own buffers are sized after that index is built, by
-// the values it found, not for the worst text of that length: for the
-// picker's friend list the document is allocated at about 3.5 times the
-// text's size instead of about 10 times.
+// a value) and unescaped texts, not the text it was parsed from. The parser
+// also needs an index of 4 bytes for each byte of the text; each thread
+// keeps its own parser with that index from one parse to the next (for
+// texts up to 4 MiB), so that a transport worker does not allocate it for
+// every reply. The document's own buffers are sized after that index is
+// built, by the values it found, not for the worst text of that length: for
+// the picker's friend list the document is allocated at about 3.5 times the
+// text's size instead of about 10 times. A text with at least 64 bytes of
+// spare capacity (foundation::kDataPadding; the transports leave it) is
+// parsed where it lies, any other is copied first.
 //
 // JsonNode is a small handle to one value of a document; it is valid while
 // its document lives (moving the document keeps it valid). Numbers keep the

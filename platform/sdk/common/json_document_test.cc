@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quoba {
@@ -183,6 +184,31 @@ TEST(JsonDocumentTest, RefusesWhatIsNotOneJsonValue) {
       "[99999999999999999999x]",
   };
   for (const std::string& text : texts) EXPECT_FALSE(JsonDocument::parse(text)) << text;
+}
+
+TEST(JsonDocumentTest, ThreadsParseAtOnceEachWithItsOwnParser) {
+  // Each thread keeps its parser between parses; texts that grow and
+  // shrink on several threads at once still parse whole.
+  const auto listOf = [](int thread, int count) {
+    std::string text = "[";
+    for (int i = 0; i < count; ++i) {
+      text += (i ? ",\"" : "\"") + std::to_string(thread) + "-" + std::to_string(i) + "\"";
+    }
+    return text + "]";
+  };
+  std::vector<std::thread> threads;
+  std::vector<int> wrong(4, 0);
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.emplace_back([thread, &listOf, &wrong] {
+      for (int round = 0; round < 50; ++round) {
+        const std::string text = listOf(thread, (round * 37 + thread * 11) % 300);
+        const auto document = JsonDocument::parse(text);
+        if (!document || document->root().toJsonText() != text) ++wrong[thread];
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 TEST(JsonDocumentTest, NestingIsBoundedAtTheDepthLimit) {
