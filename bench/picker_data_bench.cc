@@ -4,7 +4,9 @@
 // fake transport answers at once, so the figures are the client's own work.
 // The load's peak memory is measured apart, in picker_load_memory_bench.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -71,6 +73,53 @@ void BM_LoadFriends(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_LoadFriends)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Allocates, touches and frees blocks the way other work of the app does
+// between two loads (pictures, other screens), then hands the freed memory
+// back to the system as the allocator does with large blocks over time.
+void otherWork() {
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  std::vector<std::unique_ptr<char[]>> blocks;
+  for (int i = 0; i < 48; ++i) {
+    blocks.emplace_back(new char[kBlock]);
+    std::fill_n(blocks.back().get(), kBlock, static_cast<char>(i));
+  }
+  benchmark::DoNotOptimize(blocks);
+  blocks.clear();
+  malloc_trim(0);
+}
+
+// (a) as an app meets it: the reply arrives on a transport worker that has
+// not decoded a reply before (a new thread, so nothing kept on a worker
+// helps), after other work, so that every buffer the load uses is fresh
+// memory. CPU time of the whole process, so that the worker's part counts.
+void BM_LoadFriendsFresh(benchmark::State& state) {
+  setUpSdk();
+  const int count = static_cast<int>(state.range(0));
+  const FakeReply reply = FakeReply::json(
+      quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(count, 7)));
+  auto& queue = foundation::MainQueue::shared();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto transport = answerWith(reply, 1);
+    transport->setDelivery(FakeHttpTransport::Delivery::WorkerThread);
+    auto provider = DataProvider::create(PickerFriendRequestParams::create({}));
+    otherWork();
+    state.ResumeTiming();
+    bool done = false;
+    provider->requestPickerFriends(
+        [&done](const std::optional<UsersBySection>&, Error) { done = true; });
+    queue.runUntil([&done] { return done; });
+    auto index = provider->getIndexData();
+    benchmark::DoNotOptimize(index);
+    state.PauseTiming();
+    provider.reset();
+    transport.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_LoadFriendsFresh)->Arg(10000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The decoding alone (reply body -> records), the part of BM_LoadFriends
 // that is not the provider's: the rest of a load is BM_LoadFriends minus

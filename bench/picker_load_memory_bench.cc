@@ -1,6 +1,8 @@
 // The most memory a friends load holds at once, from the transport's reply
-// to the completion, against the size of the reply body; and the part of it
-// that decoding the reply holds.
+// to the completion, and the memory it touches for the first time, against
+// the size of the reply body; and the part of it that decoding the reply
+// holds. Touched memory is counted in minor page faults, which see every
+// allocation, malloc's and the parser's too.
 //
 // This program replaces the global operator new and delete to count the
 // bytes live at any moment (by the allocator's usable size, so every delete
@@ -9,6 +11,8 @@
 // allocation, so the load's time is measured in picker_data_bench, not here.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -122,36 +126,95 @@ using quoba::Error;
 using quoba::dudaruv::DataProvider;
 using quoba::dudaruv::PickerFriendRequestParams;
 using quoba::dudaruv::UsersBySection;
+using quoba::testing::FakeHttpTransport;
 using quoba::testing::FakeReply;
 
+// Bytes of memory the process touched for the first time since `before`:
+// its minor page faults, a page each.
+std::int64_t touchedSince(const rusage& before) {
+  rusage now{};
+  getrusage(RUSAGE_SELF, &now);
+  return static_cast<std::int64_t>(now.ru_minflt - before.ru_minflt) * sysconf(_SC_PAGESIZE);
+}
+
+// Allocates, touches and frees blocks as other work of the app does, then
+// hands the freed memory back to the system, so that what a load touches
+// next is fresh memory (see BM_LoadFriendsFresh in picker_data_bench).
+void otherWork() {
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  std::vector<std::unique_ptr<char[]>> blocks;
+  for (int i = 0; i < 48; ++i) {
+    blocks.emplace_back(new char[kBlock]);
+    std::fill_n(blocks.back().get(), kBlock, static_cast<char>(i));
+  }
+  benchmark::DoNotOptimize(blocks);
+  blocks.clear();
+  malloc_trim(0);
+}
+
 // The most bytes live at once while a load of 10,000 friends runs from the
-// transport's reply to the completion, against the size of the reply body.
-// The transport hands over a copy of its queued reply and drops the queued
-// one, so the body is live once throughout and is counted once.
+// transport's reply to the completion, and the memory it touches, against
+// the size of the reply body. The transport hands over a copy of its queued
+// reply and drops the queued one, so the body is live once throughout and
+// is counted once.
+//
+// fresh:1: every load arrives on a new transport worker after other work
+// (an app's first load on a worker); fresh:0: loads follow one another on
+// one thread (a worker's later loads). The counters give the first load of
+// 10,000 friends ("first_") and the most of the loads after it. A small load
+// first sets up what a process sets up once (collation, locale data), so
+// that it is not counted.
 void BM_LoadFriendsPeakMemory(benchmark::State& state) {
   bench::setUpSdk();
+  const bool fresh = state.range(1) != 0;
   const int count = static_cast<int>(state.range(0));
   const FakeReply reply = FakeReply::json(
       quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(count, 7)));
   const auto bodyBytes = static_cast<std::int64_t>(reply.body->size());
   auto& queue = foundation::MainQueue::shared();
-  std::int64_t peak = 0;
-  for (auto _ : state) {
-    auto transport = bench::answerWith(reply, 1);
+  const auto load = [&queue](const FakeReply& answer, bool onNewWorker) {
+    auto transport = bench::answerWith(answer, 1);
+    if (onNewWorker) transport->setDelivery(FakeHttpTransport::Delivery::WorkerThread);
     auto provider = DataProvider::create(PickerFriendRequestParams::create({}));
-    // The queued body is live before the load; the load's own copy replaces it.
-    const std::int64_t before = allocation::resetPeak() - bodyBytes;
     bool done = false;
     provider->requestPickerFriends(
         [&done](const std::optional<UsersBySection>&, Error) { done = true; });
     queue.runUntil([&done] { return done; });
-    peak = std::max(peak, allocation::peak.load() - before);
+    return provider;
+  };
+  load(
+      FakeReply::json(quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(100, 7))),
+      fresh);
+  // The first load of this size, and the most of the loads after it.
+  std::int64_t peak[2] = {0, 0};
+  std::int64_t touched[2] = {0, 0};
+  int loads = 0;
+  for (auto _ : state) {
+    if (fresh) otherWork();
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    // The queued body is live before the load; the load's own copy replaces it.
+    const std::int64_t baseline = allocation::resetPeak() - bodyBytes;
+    auto provider = load(reply, fresh);
+    const int later = loads++ == 0 ? 0 : 1;
+    peak[later] = std::max(peak[later], allocation::peak.load() - baseline);
+    touched[later] = std::max(touched[later], touchedSince(before));
   }
+  const auto perBody = [bodyBytes](std::int64_t bytes) {
+    return static_cast<double>(bytes) / static_cast<double>(bodyBytes);
+  };
   state.counters["body_MB"] = static_cast<double>(bodyBytes) / 1e6;
-  state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
-  state.counters["peak_per_body"] = static_cast<double>(peak) / static_cast<double>(bodyBytes);
+  state.counters["first_peak_per_body"] = perBody(peak[0]);
+  state.counters["first_touched_per_body"] = perBody(touched[0]);
+  state.counters["peak_per_body"] = perBody(peak[1]);
+  state.counters["touched_per_body"] = perBody(touched[1]);
 }
-BENCHMARK(BM_LoadFriendsPeakMemory)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFriendsPeakMemory)
+    ->ArgNames({"friends", "fresh"})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // The decoding's share of the load: the most bytes it holds at once beside
 // the body (its document and the records it builds), and the records that
