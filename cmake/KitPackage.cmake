@@ -7,7 +7,12 @@
 #
 # and a host project that adds the kit with add_subdirectory() links the
 # same QuobaDudaruvKit::<library> names. The picker library's resource
-# bundle is installed beside it by friend/resources/.
+# bundle is installed beside it by friend/resources/. The package takes
+# each kit library as a component:
+#
+#   find_package(QuobaDudaruvKit 0.1 REQUIRED COMPONENTS QuobaDudaruvSDKPelto)
+#
+# and every target brings the version header quoba_dudaruv_kit_version.h.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -24,10 +29,18 @@ set(KIT_PACKAGE_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/QuobaDudaruvKit)
 # cannot be mistaken for the platform's own.
 function(kit_package)
   cmake_parse_arguments(P "" "" "KIT;PLATFORM" ${ARGN})
+  # The generated version header sits at the top of the include folder, in
+  # the build tree as once installed.
+  set(generated_include ${PROJECT_BINARY_DIR}/include)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/quoba_dudaruv_kit_version.h.in
+                 ${generated_include}/quoba_dudaruv_kit_version.h @ONLY)
+  install(FILES ${generated_include}/quoba_dudaruv_kit_version.h
+          DESTINATION ${KIT_INCLUDE_DESTINATION})
   foreach(target IN LISTS P_KIT P_PLATFORM)
     add_library(QuobaDudaruvKit::${target} ALIAS ${target})
     target_compile_features(${target} PUBLIC cxx_std_20)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+                                                $<BUILD_INTERFACE:${generated_include}>
                                                 $<INSTALL_INTERFACE:${KIT_INCLUDE_DESTINATION}>)
     set_target_properties(
       ${target}
@@ -50,6 +63,8 @@ function(kit_package)
           RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(EXPORT QuobaDudaruvKitTargets NAMESPACE QuobaDudaruvKit::
           DESTINATION ${KIT_PACKAGE_DESTINATION})
+  # The components find_package() takes: the kit libraries.
+  set(KIT_COMPONENTS ${P_KIT})
   configure_package_config_file(
     ${PROJECT_SOURCE_DIR}/cmake/QuobaDudaruvKitConfig.cmake.in
     ${PROJECT_BINARY_DIR}/QuobaDudaruvKitConfig.cmake INSTALL_DESTINATION ${KIT_PACKAGE_DESTINATION})
@@ -60,4 +75,6 @@ function(kit_package)
   install(FILES ${PROJECT_BINARY_DIR}/QuobaDudaruvKitConfig.cmake
                 ${PROJECT_BINARY_DIR}/QuobaDudaruvKitConfigVersion.cmake
           DESTINATION ${KIT_PACKAGE_DESTINATION})
+  # The licence the kit is shipped under travels with every install.
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endfunction()
