@@ -36,9 +36,11 @@ tsan: bootstrap
 # Release tree; runs the demo host app against its embedded fake server. It
 # writes the scripted session's pictures and their index.html into
 # build/release/pictures/ and its other files into build/release/demo/output/.
+# It also builds the CLI and the fake server program, which the README's
+# examples run against.
 demo: bootstrap
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/release -j $(JOBS) --target dudaruv-demo dudaruv-cli
+	cmake --build build/release -j $(JOBS) --target dudaruv-demo dudaruv-cli dudaruv-fake-server
 	build/release/demo/dudaruv-demo --pictures-dir build/release/pictures
 
 # Runs every benchmark; fails as soon as one fails.

@@ -2,15 +2,20 @@
 // a partner app built apart from the kit can be run against it.
 //
 //   dudaruv-fake-server                  serves until its standard input closes
+//       first prints the three settings an app run against it needs, each
+//       on a line of its own, ready for an IDE's run configuration or a
+//       shell's export:
+//         QUOBA_HOST=127.0.0.1:<port>
+//         QUOBA_APP_KEY=<the fixture app key>
+//         QUOBA_ACCESS_TOKEN=<the fixture access token>
 //   dudaruv-fake-server -- PROGRAM ARG...
-//       runs PROGRAM with QUOBA_HOST, QUOBA_APP_KEY and QUOBA_ACCESS_TOKEN set
-//       to the server's host and its fixture credentials, stops serving when
-//       PROGRAM ends and exits with PROGRAM's status (128 + the signal when a
-//       signal ended it)
+//       prints the QUOBA_HOST line only, runs PROGRAM with the three set in
+//       its environment, stops serving when PROGRAM ends and exits with
+//       PROGRAM's status (128 + the signal when a signal ended it)
 //
-// Either way it first prints "QUOBA_HOST=127.0.0.1:<port>" on a line of its
-// own. The server listens on 127.0.0.1 only, on a port the system picks, and
-// answers every platform route from its fixtures (testing/platform_fixtures.h).
+// The credentials are made-up fixtures, not secrets. The server listens on
+// 127.0.0.1 only, on a port the system picks, and answers every platform
+// route from its fixtures (testing/platform_fixtures.h).
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -67,6 +72,8 @@ int main(int argc, char** argv) {
   std::cout << "QUOBA_HOST=" << server.host() << std::endl;
 
   if (args.empty()) {
+    std::cout << "QUOBA_APP_KEY=" << credentials.appKey << "\n"
+              << "QUOBA_ACCESS_TOKEN=" << credentials.accessToken << std::endl;
     for (std::string line; std::getline(std::cin, line);) {
     }
     return 0;
