@@ -1,11 +1,26 @@
 #include "friend/api/sdk_resource.h"
 
+#include <atomic>
+#include <string>
+
 #include "platform/foundation/bundle.h"
+#include "platform/sdk/common/sdk_log.h"
 
 namespace quoba::dudaruv {
 namespace {
 
 using foundation::Bundle;
+
+// Without its bundle the picker shows keys for texts and nothing for
+// colours and images, and an app has no other way to learn why: the first
+// lookup that finds no bundle says so, once per process, with the path
+// that was looked for.
+void reportMissingBundle(const std::string& path) {
+  static std::atomic<bool> reported = false;
+  if (reported.exchange(true)) return;
+  SdkLog::e("no resource bundle at " + path +
+            ": the picker's texts, colours and images will not load");
+}
 
 // An object of this library; its address tells which file the library was
 // loaded from.
@@ -19,8 +34,13 @@ Bundle resourceBundle() {
   if (!library) return Bundle::mainBundle();
   const std::optional<std::string> path =
       library->pathForResource(SdkResource::kBundleName, SdkResource::kBundleType);
-  if (!path) return *library;
+  if (!path) {
+    reportMissingBundle(library->bundlePath() + "/" + SdkResource::kBundleName + "." +
+                        SdkResource::kBundleType);
+    return *library;
+  }
   if (std::optional<Bundle> bundle = Bundle::atPath(*path)) return *std::move(bundle);
+  reportMissingBundle(*path);
   return Bundle::mainBundle();
 }
 

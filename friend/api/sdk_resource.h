@@ -2,7 +2,9 @@
 // its resource bundle, the folder "QuobaDudaruvSDKFriendResources.bundle"
 // placed beside the built library (located at run time from the library's
 // own file, so the lookup works wherever the library is installed). Without
-// that folder, the lookups search the folder of the library itself.
+// that folder, the lookups search the folder of the library itself, and the
+// first lookup that finds no bundle logs one error naming the path it
+// looked for.
 //
 // This class caches nothing: each call resolves the bundle again and asks
 // the platform (uikit's named image and colour lookups, the bundle's strings
