@@ -37,17 +37,19 @@ namespace quoba::dudaruv {
 class PickerChatRequestParams {
  public:
   // The options after the selection type, in their declared order; an
-  // absent one takes its default.
+  // absent one takes its default. Each starts absent, so a designated
+  // initializer may name only some (no -Wmissing-field-initializers).
   struct Options {
-    std::optional<std::string> title;
-    std::optional<std::vector<PickerChatFilter>> chatFilters;
-    std::optional<ViewAppearance> viewAppearance;
-    std::optional<PickerOrientation> orientation;
-    std::optional<bool> enableSearch;
-    std::optional<std::vector<std::shared_ptr<DisableSelectOption>>> disableSelectOptions;
-    std::optional<bool> displayAllProfile;
-    std::optional<std::int64_t> maxPickableCount;
-    std::optional<std::int64_t> minPickableCount;
+    std::optional<std::string> title = std::nullopt;
+    std::optional<std::vector<PickerChatFilter>> chatFilters = std::nullopt;
+    std::optional<ViewAppearance> viewAppearance = std::nullopt;
+    std::optional<PickerOrientation> orientation = std::nullopt;
+    std::optional<bool> enableSearch = std::nullopt;
+    std::optional<std::vector<std::shared_ptr<DisableSelectOption>>> disableSelectOptions =
+        std::nullopt;
+    std::optional<bool> displayAllProfile = std::nullopt;
+    std::optional<std::int64_t> maxPickableCount = std::nullopt;
+    std::optional<std::int64_t> minPickableCount = std::nullopt;
   };
 
   static std::shared_ptr<PickerChatRequestParams> create(PickerChatSelectionType selectionType,

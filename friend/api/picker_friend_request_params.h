@@ -39,24 +39,27 @@ namespace quoba::dudaruv {
 class PickerFriendRequestParams {
  public:
   // The options in their declared order; an absent one takes its default.
+  // Each starts absent, so a designated initializer may name only some (no
+  // -Wmissing-field-initializers).
   struct Options {
-    std::optional<std::string> title;
-    std::optional<PickerServiceTypeFilter> serviceTypeFilter;
-    std::optional<PickerFriendFilter> friendFilter;
-    std::optional<std::vector<std::string>> countryCodeFilters;
-    std::optional<PickerUsingOsFilter> usingOsFilter;
-    std::optional<PickerFriendOrder> friendOrder;
-    std::optional<ViewAppearance> viewAppearance;
-    std::optional<PickerOrientation> orientation;
-    std::optional<bool> enableSearch;
-    std::optional<bool> enableIndex;
-    std::optional<bool> showMyProfile;
-    std::optional<bool> showFavorite;
-    std::optional<std::vector<std::shared_ptr<DisableSelectOption>>> disableSelectOptions;
-    std::optional<bool> displayAllProfile;
-    std::optional<bool> showPickedFriend;
-    std::optional<std::int64_t> maxPickableCount;
-    std::optional<std::int64_t> minPickableCount;
+    std::optional<std::string> title = std::nullopt;
+    std::optional<PickerServiceTypeFilter> serviceTypeFilter = std::nullopt;
+    std::optional<PickerFriendFilter> friendFilter = std::nullopt;
+    std::optional<std::vector<std::string>> countryCodeFilters = std::nullopt;
+    std::optional<PickerUsingOsFilter> usingOsFilter = std::nullopt;
+    std::optional<PickerFriendOrder> friendOrder = std::nullopt;
+    std::optional<ViewAppearance> viewAppearance = std::nullopt;
+    std::optional<PickerOrientation> orientation = std::nullopt;
+    std::optional<bool> enableSearch = std::nullopt;
+    std::optional<bool> enableIndex = std::nullopt;
+    std::optional<bool> showMyProfile = std::nullopt;
+    std::optional<bool> showFavorite = std::nullopt;
+    std::optional<std::vector<std::shared_ptr<DisableSelectOption>>> disableSelectOptions =
+        std::nullopt;
+    std::optional<bool> displayAllProfile = std::nullopt;
+    std::optional<bool> showPickedFriend = std::nullopt;
+    std::optional<std::int64_t> maxPickableCount = std::nullopt;
+    std::optional<std::int64_t> minPickableCount = std::nullopt;
   };
 
   static std::shared_ptr<PickerFriendRequestParams> create(Options options);

@@ -46,17 +46,18 @@ class PickerTabRequestParams {
   // The options of the friend tab.
   class FriendRequestParams {
    public:
-    // In their declared order; an absent one takes its default.
+    // In their declared order; an absent one takes its default. Each starts
+    // absent, so a designated initializer may name only some.
     struct Options {
-      std::optional<PickerServiceTypeFilter> serviceTypeFilter;
-      std::optional<PickerFriendFilter> friendFilter;
-      std::optional<std::vector<std::string>> countryCodeFilters;
-      std::optional<PickerUsingOsFilter> usingOsFilter;
-      std::optional<PickerFriendOrder> friendOrder;
-      std::optional<bool> enableIndex;
-      std::optional<bool> showMyProfile;
-      std::optional<bool> showFavorite;
-      std::optional<bool> showPickedFriend;
+      std::optional<PickerServiceTypeFilter> serviceTypeFilter = std::nullopt;
+      std::optional<PickerFriendFilter> friendFilter = std::nullopt;
+      std::optional<std::vector<std::string>> countryCodeFilters = std::nullopt;
+      std::optional<PickerUsingOsFilter> usingOsFilter = std::nullopt;
+      std::optional<PickerFriendOrder> friendOrder = std::nullopt;
+      std::optional<bool> enableIndex = std::nullopt;
+      std::optional<bool> showMyProfile = std::nullopt;
+      std::optional<bool> showFavorite = std::nullopt;
+      std::optional<bool> showPickedFriend = std::nullopt;
     };
 
     static std::shared_ptr<FriendRequestParams> create(Options options);
@@ -109,16 +110,18 @@ class PickerTabRequestParams {
   };
 
   // The common options in their declared order; an absent one takes its
-  // default.
+  // default. Each starts absent, so a designated initializer may name only
+  // some (no -Wmissing-field-initializers).
   struct Options {
-    std::optional<std::string> title;
-    std::optional<ViewAppearance> viewAppearance;
-    std::optional<PickerOrientation> orientation;
-    std::optional<bool> enableSearch;
-    std::optional<std::vector<std::shared_ptr<DisableSelectOption>>> disableSelectOptions;
-    std::optional<bool> displayAllProfile;
-    std::optional<std::int64_t> maxPickableCount;
-    std::optional<std::int64_t> minPickableCount;
+    std::optional<std::string> title = std::nullopt;
+    std::optional<ViewAppearance> viewAppearance = std::nullopt;
+    std::optional<PickerOrientation> orientation = std::nullopt;
+    std::optional<bool> enableSearch = std::nullopt;
+    std::optional<std::vector<std::shared_ptr<DisableSelectOption>>> disableSelectOptions =
+        std::nullopt;
+    std::optional<bool> displayAllProfile = std::nullopt;
+    std::optional<std::int64_t> maxPickableCount = std::nullopt;
+    std::optional<std::int64_t> minPickableCount = std::nullopt;
   };
 
   static std::shared_ptr<PickerTabRequestParams> create(

@@ -14,14 +14,16 @@
 
 namespace quoba {
 
+// Every field has a default, so an app may name only the access token in a
+// designated initializer (no -Wmissing-field-initializers).
 struct OAuthToken {
-  std::string accessToken;
-  std::chrono::system_clock::time_point expiredAt;
-  std::string refreshToken;
-  std::chrono::system_clock::time_point refreshTokenExpiredAt;
+  std::string accessToken{};
+  std::chrono::system_clock::time_point expiredAt{};
+  std::string refreshToken{};
+  std::chrono::system_clock::time_point refreshTokenExpiredAt{};
   // The scopes the user consented to, when the login said.
-  std::optional<std::vector<std::string>> scopes;
-  std::optional<std::string> idToken;
+  std::optional<std::vector<std::string>> scopes = std::nullopt;
+  std::optional<std::string> idToken = std::nullopt;
 
   bool operator==(const OAuthToken&) const = default;
 };

@@ -1,4 +1,5 @@
 // Link: where a tap on a template leads, as a web URL and a mobile-web URL.
+// Both start absent, so a designated initializer may name only one.
 //
 // A plain value owned by whoever holds it; toJsonObject() is a pure function
 // and safe on any thread.
@@ -13,8 +14,8 @@
 namespace quoba {
 
 struct Link {
-  std::optional<std::string> webUrl;
-  std::optional<std::string> mobileWebUrl;
+  std::optional<std::string> webUrl = std::nullopt;
+  std::optional<std::string> mobileWebUrl = std::nullopt;
 
   // {"web_url": ..., "mobile_web_url": ...} with the URLs that are present;
   // none when the link has neither, since it then leads nowhere. The URLs
