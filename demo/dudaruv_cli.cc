@@ -8,8 +8,9 @@
 // loopback host). The app key comes from QUOBA_APP_KEY and the access token
 // from QUOBA_ACCESS_TOKEN (required with --host for the calls that need
 // them). The embedded server keeps its fixture credentials and the SDK uses
-// them when these are not set; set to anything else, they are refused as the
-// platform refuses them, so a rejected login can be rehearsed. Neither is
+// them when these are not set; it refuses any other access token on the
+// calls made as the user and any other app key on the sharing calls, as the
+// platform does, so a rejected login can be rehearsed. Neither is
 // ever printed, and the token is held in memory only. A failure to reach the
 // server names the host that was tried.
 #include <stdlib.h>

@@ -7,6 +7,7 @@
 
 #include "platform/foundation/json.h"
 #include "platform/foundation/url.h"
+#include "platform/foundation/utf8.h"
 
 namespace dudaruv_cli {
 
@@ -38,6 +39,19 @@ const OptionSpec* findOption(const CommandSpec& definition, std::string_view nam
     if (option.name == name) return &option;
   }
   return nullptr;
+}
+
+// `text` for an error message: itself, or `instead` when it is not valid
+// UTF-8, whose bytes would reach the terminal raw.
+std::string shownOr(const std::string& text, const std::string& instead) {
+  return foundation::isValidUtf8(text) ? text : instead;
+}
+
+// The error for a value that is not valid UTF-8, which no partner call can
+// send as text; none for a valid one.
+std::optional<std::string> checkText(const std::string& what, const std::string& value) {
+  if (foundation::isValidUtf8(value)) return std::nullopt;
+  return what + ": the value is not valid UTF-8 text";
 }
 
 std::string optionUsage(const OptionSpec& option) {
@@ -77,6 +91,10 @@ std::optional<std::string> checkInteger(const std::string& what, const std::stri
   return std::nullopt;
 }
 
+std::string unknownCommand(const std::string& name) {
+  return "unknown command " + shownOr("\"" + name + "\"", "(not valid UTF-8)");
+}
+
 // The options and positionals after the command name; a help request when
 // "--help" stands where an option may.
 ParsedCommandLine parseInvocation(const std::vector<std::string>& args, std::size_t i,
@@ -91,8 +109,14 @@ ParsedCommandLine parseInvocation(const std::vector<std::string>& args, std::siz
     }
     auto [name, inlineValue] = splitOption(arg);
     const OptionSpec* option = findOption(definition, name);
+    if (option == nullptr && name == kHostOption) {
+      return "--host is a global option: global options come before the command "
+             "(dudaruv-cli --host HOST " +
+             definition.name + " ...)";
+    }
     if (option == nullptr) {
-      return definition.name + " takes no option --" + name +
+      return definition.name + " takes no option --" +
+             shownOr(name, "(an option name that is not valid UTF-8)") +
              " (usage: " + commandUsage(definition) + ")";
     }
     if (line.invocation.options.contains(name)) return "--" + name + " is given twice";
@@ -117,6 +141,14 @@ ParsedCommandLine parseInvocation(const std::vector<std::string>& args, std::siz
     if (option.required && !line.invocation.options.contains(option.name)) {
       return definition.name + " needs " + optionUsage(option);
     }
+  }
+  for (std::size_t p = 0; p < definition.positionals.size(); ++p) {
+    if (auto error = checkText(definition.positionals[p].name, line.invocation.positionals[p])) {
+      return *error;
+    }
+  }
+  for (const auto& [name, value] : line.invocation.options) {
+    if (auto error = checkText("--" + name, value)) return *error;
   }
   for (std::size_t p = 0; p < definition.positionals.size(); ++p) {
     const PositionalSpec& positional = definition.positionals[p];
@@ -167,12 +199,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
       return args[i] + " takes nothing after it; for a command's help: help COMMAND";
     }
     auto [name, inlineValue] = splitOption(args[i]);
-    if (name != kHostOption) return "unknown global option --" + name;
+    if (name != kHostOption) {
+      return "unknown global option --" + shownOr(name, "(an option name that is not valid UTF-8)");
+    }
     if (line.host) return "--host is given twice";
     if (!inlineValue) {
       if (i + 1 >= args.size()) return "--host needs a value";
       inlineValue = args[++i];
     }
+    if (auto error = checkText("--host", *inlineValue)) return *error;
     line.host = *std::move(inlineValue);
   }
   if (i >= args.size()) return "no command given";
@@ -181,11 +216,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args,
     if (i + 1 == args.size()) return HelpRequest{};
     if (i + 2 < args.size()) return std::string("help takes one command");
     const CommandSpec* definition = findCommand(definitions, args[i + 1]);
-    if (definition == nullptr) return "unknown command \"" + args[i + 1] + "\"";
+    if (definition == nullptr) return unknownCommand(args[i + 1]);
     return HelpRequest{definition->name};
   }
   const CommandSpec* definition = findCommand(definitions, args[i]);
-  if (definition == nullptr) return "unknown command \"" + args[i] + "\"";
+  if (definition == nullptr) return unknownCommand(args[i]);
   return parseInvocation(args, i + 1, *definition, std::move(line));
 }
 
@@ -200,7 +235,8 @@ std::string usage(const std::vector<CommandSpec>& definitions) {
   text +=
       "\nWithout --host the commands run against an embedded fake platform server.\n"
       "The app key and access token are read from QUOBA_APP_KEY and QUOBA_ACCESS_TOKEN;\n"
-      "the embedded server has its own and refuses any other, as the platform would.\n";
+      "when unset, the embedded server's own are used. It refuses any other access\n"
+      "token on the calls made as the user, and any other app key on the sharing calls.\n";
   return text;
 }
 
@@ -264,6 +300,10 @@ std::variant<std::map<std::string, std::string>, std::string> parseTextMap(std::
     map.emplace(key, item.get<std::string>());
   }
   return map;
+}
+
+bool isJsonObject(std::string_view json) {
+  return foundation::Json::parse(json, nullptr, /*allow_exceptions=*/false).is_object();
 }
 
 bool isHostAndPort(std::string_view host) {

@@ -9,9 +9,12 @@
 // and is only present or absent. Global options come before the command.
 // A positional or option declared with an integer range must hold a decimal
 // integer within it; the line is refused otherwise, so a bad number never
-// reaches a request. Anything unknown, repeated or missing is an error whose
-// text says what is wrong; nothing is guessed. Also the checks of values
-// that several commands share. Pure functions; safe on any thread.
+// reaches a request. Every value must be valid UTF-8 text, and an error
+// names the option or positional that holds one that is not; a name that is
+// not valid UTF-8 is never echoed. Anything unknown, repeated or missing is
+// an error whose text says what is wrong; nothing is guessed. Also the
+// checks of values that several commands share. Pure functions; safe on
+// any thread.
 #ifndef DEMO_DUDARUV_CLI_ARGS_H_
 #define DEMO_DUDARUV_CLI_ARGS_H_
 
@@ -107,6 +110,9 @@ std::optional<std::vector<std::string>> parseList(std::string_view text);
 // A JSON object whose values are all texts, e.g. {"name":"Minsu"}; an error
 // text otherwise.
 std::variant<std::map<std::string, std::string>, std::string> parseTextMap(std::string_view json);
+
+// True when `json` is one JSON object (any members).
+bool isJsonObject(std::string_view json);
 
 // "name[:port]" or "[v6]:port" and nothing more: no scheme, user, path, query
 // or fragment, so a host given on the command line can only choose where

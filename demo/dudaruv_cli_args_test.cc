@@ -81,7 +81,9 @@ TEST(DudaruvCliArgsTest, RefusesWhatDoesNotFitWithAReason) {
       {{"--host", "a", "--host=b", "chats"}, "--host is given twice"},
       {{"--host"}, "--host needs a value"},
       {{"me"}, "unknown command \"me\""},
-      {{"chats", "--host", "h"}, "chats takes no option --host (usage: chats [--limit N])"},
+      {{"chats", "--host", "h"},
+       "--host is a global option: global options come before the command "
+       "(dudaruv-cli --host HOST chats ...)"},
       {{"chats", "--limit", "1", "--limit=2"}, "--limit is given twice"},
       {{"chats", "--limit"}, "--limit needs a value"},
       {{"chats", "extra"}, "chats takes 0 argument(s), not 1 (usage: chats [--limit N])"},
@@ -106,6 +108,20 @@ TEST(DudaruvCliArgsTest, RefusesWhatDoesNotFitWithAReason) {
       {{"members", "5O1"}, "CHAT_ID: \"5O1\" is not an integer"},
       {{"share-scrap", "u", "--target-app-key", "k", "--template-id", "1.5"},
        "--template-id: \"1.5\" is not an integer"},
+      // Text that is not UTF-8 is refused by the name of what holds it, and
+      // bytes that are not text are never echoed.
+      {{"share-scrap", "u\xFF", "--target-app-key", "k"}, "URL: the value is not valid UTF-8 text"},
+      {{"share-scrap", "u", "--target-app-key=\xC3"},
+       "--target-app-key: the value is not valid UTF-8 text"},
+      {{"share-scrap", "u", "--target-app-key", "k", "--template-id", "\xFF"},
+       "--template-id: the value is not valid UTF-8 text"},
+      {{"--host", "h\xFF", "chats"}, "--host: the value is not valid UTF-8 text"},
+      {{"chats\xFF"}, "unknown command (not valid UTF-8)"},
+      {{"help", "\xFF"}, "unknown command (not valid UTF-8)"},
+      {{"--\xFF", "chats"}, "unknown global option --(an option name that is not valid UTF-8)"},
+      {{"chats", "--\xFF"},
+       "chats takes no option --(an option name that is not valid UTF-8) "
+       "(usage: chats [--limit N])"},
   };
   for (const Case& c : cases) {
     auto parsed = parseCommandLine(c.args, kSpecs);
@@ -171,6 +187,15 @@ TEST(DudaruvCliArgsTest, ReadsIntegersAndTextMapsStrictly) {
   for (const char* bad :
        {"", "[]", "\"x\"", R"({"n":1})", R"({"n":null})", "{", "{\"a\":\"\xFF\"}"}) {
     EXPECT_TRUE(std::holds_alternative<std::string>(parseTextMap(bad))) << bad;
+  }
+}
+
+TEST(DudaruvCliArgsTest, TellsJsonObjectsFromOtherJson) {
+  for (const char* good : {"{}", R"({"object_type":"text","text":"hi"})", " { \"a\" : [1] } "}) {
+    EXPECT_TRUE(isJsonObject(good)) << good;
+  }
+  for (const char* bad : {"", "{bad", "[]", "\"{}\"", "{} {}", "{\"a\":\"\xFF\"}"}) {
+    EXPECT_FALSE(isJsonObject(bad)) << bad;
   }
 }
 

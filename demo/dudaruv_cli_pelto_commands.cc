@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "pelto/chat_filter.h"
 #include "pelto/pelto_chats_api.h"
 #include "pelto/pelto_friends_api.h"
 #include "pelto/pelto_messages_api.h"
@@ -21,6 +22,7 @@ namespace dudaruv_cli {
 
 namespace {
 
+using quoba::dudaruv::ChatFilter;
 using quoba::dudaruv::ReceiverId;
 using quoba::dudaruv::ReceiverIdType;
 
@@ -34,6 +36,9 @@ const OptionSpec kOrder{.name = "order", .valueName = "asc|desc", .help = "direc
 const OptionSpec kFriendOrder{.name = "friend-order",
                               .valueName = "nickname|age|favorite",
                               .help = "what friends are ordered by"};
+const OptionSpec kChatFilter{.name = "filter",
+                             .valueName = "KIND,KIND",
+                             .help = "the kinds of chat to list: direct, multi, regular, open"};
 const OptionSpec kReceiverIds{.name = "receiver-ids",
                               .valueName = "ID,ID",
                               .help = "the receivers, all of the kind --receiver-id-type names",
@@ -119,12 +124,37 @@ std::optional<std::string> friends(const Invocation& invocation, CommandDone don
   return std::nullopt;
 }
 
+// --filter as chat kinds, in the order given; none when not given.
+OptionValue<std::vector<ChatFilter>> chatFiltersOption(const Invocation& invocation) {
+  const std::optional<std::string> text = invocation.option(kChatFilter.name);
+  if (!text) return std::optional<std::vector<ChatFilter>>();
+  const std::optional<std::vector<std::string>> items = parseList(*text);
+  if (!items) return "--" + kChatFilter.name + ": \"" + *text + "\" is not a list of kinds";
+  std::vector<ChatFilter> filters;
+  for (const std::string& item : *items) {
+    std::optional<ChatFilter> found;
+    for (ChatFilter filter :
+         {ChatFilter::Direct, ChatFilter::Multi, ChatFilter::Regular, ChatFilter::Open}) {
+      if (quoba::dudaruv::parameterValue(filter) == item) found = filter;
+    }
+    if (!found) {
+      return "--" + kChatFilter.name + ": \"" + item +
+             "\" is not one of direct, multi, regular, open";
+    }
+    filters.push_back(*found);
+  }
+  return std::optional<std::vector<ChatFilter>>(std::move(filters));
+}
+
 std::optional<std::string> chats(const Invocation& invocation, CommandDone done) {
+  auto filters = chatFiltersOption(invocation);
+  if (auto* error = std::get_if<std::string>(&filters)) return *error;
   auto order = enumOption(invocation, kOrder, &quoba::orderFromRawValue);
   if (auto* error = std::get_if<std::string>(&order)) return *error;
   quoba::dudaruv::chatList(
-      quoba::PeltoApi::shared(), std::nullopt, invocation.integerOption(kOffset.name),
-      invocation.integerOption(kLimit.name), std::get<std::optional<quoba::Order>>(order),
+      quoba::PeltoApi::shared(), std::get<std::optional<std::vector<ChatFilter>>>(filters),
+      invocation.integerOption(kOffset.name), invocation.integerOption(kLimit.name),
+      std::get<std::optional<quoba::Order>>(order),
       reportRecord<quoba::dudaruv::Chats>(std::move(done)));
   return std::nullopt;
 }
@@ -187,7 +217,7 @@ std::vector<Command> peltoCommands() {
         .summary = "list one page of the user's friends"},
        friends},
       {{.name = "chats",
-        .options = {kLimit, kOffset, kOrder},
+        .options = {kChatFilter, kLimit, kOffset, kOrder},
         .summary = "list one page of the user's chats"},
        chats},
       {{.name = "members",

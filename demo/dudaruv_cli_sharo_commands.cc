@@ -62,6 +62,10 @@ std::optional<std::string> shareDefault(const Invocation& invocation, CommandDon
     if (text || link || buttonTitle) {
       return std::string("give either --template-json or --text with --link, not both");
     }
+    if (!isJsonObject(*templateJson)) {
+      return std::string(
+          "--template-json: expected a JSON object, e.g. {\"object_type\":\"text\"}");
+    }
     quoba::dudaruv::defaultSharo(quoba::SharoApi::shared(), targetAppKey, templateJson,
                                  serverCallbackArgs, reportResult(std::move(done)));
     return std::nullopt;

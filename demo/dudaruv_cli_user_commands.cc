@@ -1,10 +1,14 @@
 #include "demo/dudaruv_cli_user_commands.h"
 
+#include <stdlib.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/foundation/utf8.h"
 #include "platform/sdk/user/user_api.h"
 #include "user/user_api_for_dudaruv.h"
 
@@ -46,6 +50,27 @@ std::optional<std::string> signup(const Invocation&, CommandDone done) {
   return std::nullopt;
 }
 
+// A guardian's consent token, like the user's, is a secret: it comes from
+// the environment, never from the command line, where other users of the
+// machine could read it.
+constexpr char kGuardianTokenVariable[] = "QUOBA_GUARDIAN_TOKEN";
+
+std::optional<std::string> upgradeScopes(const Invocation& invocation, CommandDone done) {
+  const std::string& text = invocation.positionals[0];
+  const std::optional<std::vector<std::string>> scopes = parseList(text);
+  if (!scopes) return "SCOPES: \"" + text + "\" is not a list of scopes";
+  std::optional<std::string> guardianToken;
+  if (const char* value = ::getenv(kGuardianTokenVariable); value != nullptr && *value != '\0') {
+    if (!foundation::isValidUtf8(value)) {
+      return std::string(kGuardianTokenVariable) + " is not valid UTF-8 text";
+    }
+    guardianToken = value;
+  }
+  quoba::dudaruv::upgradeScopes(quoba::UserApi::shared(), *scopes, guardianToken,
+                                reportRecord<quoba::ScopeInfo>(std::move(done)));
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<Command> userCommands() {
@@ -59,6 +84,12 @@ std::vector<Command> userCommands() {
         .summary = "show the signed-in user's age verification"},
        ageAuth},
       {{.name = "signup", .summary = "sign the user up to the app and show their id"}, signup},
+      {{.name = "upgrade-scopes",
+        .positionals = {{.name = "SCOPES",
+                         .help = "the consent scopes to ask for, comma-separated "
+                                 "(a guardian's token is read from QUOBA_GUARDIAN_TOKEN)"}},
+        .summary = "ask the user to consent to more scopes and show the consent items"},
+       upgradeScopes},
   };
 }
 

@@ -13,4 +13,11 @@ std::optional<Scope> Scope::decode(KeyedReader& in) {
   return in.result(std::move(out));
 }
 
+void Scope::encode(KeyedWriter& out) const {
+  out.write("id", id);
+  out.write("displayName", displayName);
+  out.write("agreed", agreed);
+  out.write("revocable", revocable);
+}
+
 }  // namespace quoba

@@ -2,8 +2,8 @@
 // may ask for) and whether the user agreed to it.
 //
 // Decoding (json_decoding.h rules): "id" (text) and "agreed" (boolean) are
-// required; "displayName" and "revocable" are lenient. A plain value; safe
-// on any thread.
+// required; "displayName" and "revocable" are lenient. Encoding writes the
+// same keys. A plain value; safe on any thread.
 #ifndef PLATFORM_SDK_USER_SCOPE_H_
 #define PLATFORM_SDK_USER_SCOPE_H_
 
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/sdk/common/json_decoding.h"
+#include "platform/sdk/common/json_encoding.h"
 
 namespace quoba {
 
@@ -21,6 +22,7 @@ struct Scope {
   std::optional<bool> revocable;
 
   static std::optional<Scope> decode(KeyedReader& in);
+  void encode(KeyedWriter& out) const;
 };
 
 }  // namespace quoba

@@ -11,4 +11,9 @@ std::optional<ScopeInfo> ScopeInfo::decode(KeyedReader& in) {
   return in.result(std::move(out));
 }
 
+void ScopeInfo::encode(KeyedWriter& out) const {
+  out.write("id", id);
+  out.write("scopes", scopes);
+}
+
 }  // namespace quoba

@@ -4,7 +4,8 @@
 // Decoding (json_decoding.h rules): "id", the user's id, is a required
 // 64-bit integer; "scopes" is optional, and one undecodable scope fails the
 // whole record (a consent list with holes would misreport what the user
-// agreed to). A plain value; safe on any thread.
+// agreed to). Encoding writes the same keys. A plain value; safe on any
+// thread.
 #ifndef PLATFORM_SDK_USER_SCOPE_INFO_H_
 #define PLATFORM_SDK_USER_SCOPE_INFO_H_
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/sdk/common/json_decoding.h"
+#include "platform/sdk/common/json_encoding.h"
 #include "platform/sdk/user/scope.h"
 
 namespace quoba {
@@ -22,6 +24,7 @@ struct ScopeInfo {
   std::optional<std::vector<Scope>> scopes;
 
   static std::optional<ScopeInfo> decode(KeyedReader& in);
+  void encode(KeyedWriter& out) const;
 };
 
 }  // namespace quoba
