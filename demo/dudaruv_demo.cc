@@ -6,9 +6,10 @@
 // runs the scripted session (entry_point_session.h): every picker entry
 // point opened, searched, picked from and confirmed, each outcome printed
 // as one JSON line, a picture of each screen it showed, and index.html
-// (picture_index.h) that shows them by entry point. It also draws a few of
-// the picker's views into PNG files (demo_pictures.h), among them profile
-// badges and friend picker rows whose pictures it loads from that server
+// (picture_index.h) that shows them by entry point and, below them, every
+// other picture the demo draws. It also draws a few of the picker's views
+// into PNG files (demo_pictures.h), among them profile badges and friend
+// picker rows whose pictures it loads from that server
 // (demo_profile_pictures.h, row_pictures.h), friend picker states beyond
 // the session's (picker_pictures.h), the chat picker on that server's
 // chats (chat_picker_pictures.h) and tab picker states beyond the
@@ -200,8 +201,6 @@ int main(int argc, char** argv) {
   std::cout << "picker entry points, scripted:\n";
   const auto session =
       dudaruv_demo::runEntryPointSession(where->pictures.string(), std::cout, std::cerr);
-  const std::string index =
-      session ? dudaruv_demo::writePictureIndex(where->pictures.string(), *session) : "";
   std::vector<std::string> pickerPictures;
   const bool pickersDrawn = dudaruv_demo::writePickerPictures(output.string(), pickerPictures);
   std::vector<std::string> tabPickerPictures;
@@ -210,15 +209,22 @@ int main(int argc, char** argv) {
   server.stop();
 
   const auto pictures = dudaruv_demo::writeDemoPictures(output.string());
-  if (!pictures || !profilePictures || !rowsDrawn || !pickersDrawn || !tabPickerDrawn ||
-      index.empty()) {
+  if (!pictures || !profilePictures || !rowsDrawn || !pickersDrawn || !tabPickerDrawn || !session) {
     std::cerr << "demo: could not draw the pictures\n";
     return 1;
   }
-  std::cout << "wrote " << index << " with the session's pictures\n";
+  std::vector<std::string> otherPictures;
   for (const auto* list : std::initializer_list<const std::vector<std::string>*>{
            &*pictures, &*profilePictures, &rowPictures, &pickerPictures, &tabPickerPictures}) {
-    for (const std::string& path : *list) std::cout << "wrote " << path << "\n";
+    otherPictures.insert(otherPictures.end(), list->begin(), list->end());
   }
+  const std::string index =
+      dudaruv_demo::writePictureIndex(where->pictures.string(), *session, otherPictures);
+  if (index.empty()) {
+    std::cerr << "demo: could not write the pictures' index\n";
+    return 1;
+  }
+  std::cout << "wrote " << index << " with the session's pictures and the other pictures\n";
+  for (const std::string& path : otherPictures) std::cout << "wrote " << path << "\n";
   return status;
 }

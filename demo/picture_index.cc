@@ -26,12 +26,17 @@ constexpr char kHead[] = R"(<!doctype html>
   th { font-size: 12px; font-weight: normal; color: #667; padding: 4px; text-align: left; }
   td { padding: 4px; vertical-align: top; }
   img { width: 188px; border: 1px solid #d8dbe2; border-radius: 6px; display: block; }
+  figure { margin: 0; background: #fff; border-radius: 12px; padding: 12px; }
+  figure img { width: auto; max-width: 360px; }
+  figcaption { font-size: 12px; color: #667; margin-top: 6px; }
 </style>
 </head>
 <body>
 <h1>Picker entry points: open, search, pick, OK</h1>
 <main>
 )";
+
+constexpr char kOtherPictures[] = "</main>\n<h1>Views, bars, rows and picker states</h1>\n<main>\n";
 
 constexpr char kTail[] = "</main>\n</body>\n</html>\n";
 
@@ -95,14 +100,27 @@ std::string block(const EntryPointRun& run) {
   return html + "</table>\n</section>\n";
 }
 
+// One picture under its file name, linked relative to the page's folder.
+std::string figure(const std::filesystem::path& directory, const std::string& picture) {
+  const std::filesystem::path file(picture);
+  const std::string link = std::filesystem::absolute(file)
+                               .lexically_relative(std::filesystem::absolute(directory))
+                               .generic_string();
+  const std::string name = escaped(file.filename().string());
+  return "<figure><img src=\"" + escaped(link) + "\" alt=\"" + name + "\"><figcaption>" + name +
+         "</figcaption></figure>\n";
+}
+
 }  // namespace
 
-std::string writePictureIndex(const std::string& directory,
-                              const std::vector<EntryPointRun>& runs) {
+std::string writePictureIndex(const std::string& directory, const std::vector<EntryPointRun>& runs,
+                              const std::vector<std::string>& otherPictures) {
   const std::string path = (std::filesystem::path(directory) / "index.html").string();
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << kHead;
   for (const EntryPointRun& run : runs) file << block(run);
+  file << kOtherPictures;
+  for (const std::string& picture : otherPictures) file << figure(directory, picture);
   file << kTail;
   file.close();
   return file ? path : std::string();
