@@ -75,6 +75,8 @@ function(kit_package)
   install(FILES ${PROJECT_BINARY_DIR}/QuobaDudaruvKitConfig.cmake
                 ${PROJECT_BINARY_DIR}/QuobaDudaruvKitConfigVersion.cmake
           DESTINATION ${KIT_PACKAGE_DESTINATION})
-  # The licence the kit is shipped under travels with every install.
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The licence the kit is shipped under travels with every install, under
+  # the kit's own name also when a host project takes the kit in.
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/QuobaDudaruvKit)
 endfunction()
