@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
 
   auto parsed = dudaruv_cli::parseCommandLine(args, definitions);
   if (auto* error = std::get_if<std::string>(&parsed)) {
-    std::cerr << "dudaruv-cli: " << *error << "\n(dudaruv-cli help lists the commands)\n";
+    std::cerr << "dudaruv-cli: " << quoba::escapeControlCharacters(*error)
+              << "\n(dudaruv-cli help lists the commands)\n";
     return kBadCommandLine;
   }
   if (auto* help = std::get_if<dudaruv_cli::HelpRequest>(&parsed)) {

@@ -1,7 +1,7 @@
 // dudaruv-cli run against a server of the test's own on 127.0.0.1 (--host):
-// the server's error text reaches the terminal with its control characters
-// escaped, and the access token goes to that server, never to a proxy named
-// in the environment.
+// the server's error text and an unknown command reach the terminal with
+// their control characters escaped, and the access token goes to that server, never to a proxy
+// named in the environment.
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <sys/wait.h>
@@ -51,6 +51,17 @@ TEST(DudaruvCliServerTest, TheServersErrorTextIsPrintedEscaped) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("dudaruv-cli: ApiFailed(status 500, code -1): "
                             "down\\n[E] forged line\\x1B[2J\\x1B[H\\x07\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
+}
+
+// A command line is outside text too: an unknown command's name is shown
+// with its control characters escaped.
+TEST(DudaruvCliServerTest, AnUnknownCommandIsShownEscaped) {
+  const CliRun run = runCli("", "\"$(printf 'me\\033[2J\\007')\"");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("dudaruv-cli: unknown command \"me\\x1B[2J\\x07\"\n"),
             std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
