@@ -163,6 +163,8 @@ void DataProvider::requestPickerFriends(UsersCompletion completion) {
 
 void DataProvider::takeFriends(PickerUsers&& reply) {
   const PickerFriendRequestParams& options = *properties;
+  // The lists are replaced: positions in the old ones would name other rows.
+  if (filteredFriends) filteredFriends->clear();
   UsersBySection users;
   SectionKeys keys;
   std::int64_t next = 0;

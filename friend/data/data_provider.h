@@ -17,7 +17,9 @@
 // The screens read and write the public fields directly; the selection and
 // search lists of a kind's sides start as empty lists and those of a side
 // the kind does not have stay absent. Rows are values: the same friend in
-// "favorites" and "friends" is two rows, matched by uuid (chats by id).
+// "favorites" and "friends" is two rows, matched by uuid (chats by id). The
+// friend search result is no copy of rows but their positions in the search
+// pool, so a row shown as found is the list's own row.
 //
 // Ownership: held by std::shared_ptr (the entry point, then the screen).
 // The reply handlers of the friend, chat and member loads refer to the
@@ -108,7 +110,7 @@ class DataProvider : public std::enable_shared_from_this<DataProvider> {
   std::optional<SectionKeys> sections;                              // never an empty map
   bool hasDisplayAllProfilePermission = false;                      // from the last reply
   std::optional<std::vector<PickerUserViewModel>> selectedFriends;  // newest first
-  std::optional<std::vector<PickerUserViewModel>> filteredFriends;  // the friend search
+  std::optional<std::vector<std::uint32_t>> filteredFriends;        // pool positions
   std::shared_ptr<PickerChatRequestParams> chatProperties;          // chat and tab kinds
   std::optional<std::vector<PickerChatViewModel>> chats;            // reply order
   std::optional<std::vector<PickerChatViewModel>> selectedChats;    // at most one
@@ -125,8 +127,8 @@ class DataProvider : public std::enable_shared_from_this<DataProvider> {
   // sections "me" (when shown and present), "favorites" (when shown: the
   // favourites that pass the OS filter, reply order) and "friends" (every
   // friend that passes the OS filter, a friend on the social service only
-  // always does; sorted). Reports totalUsers, which is absent when no
-  // section has rows. An error changes nothing.
+  // always does; sorted) and empties the search result. Reports totalUsers,
+  // which is absent when no section has rows. An error changes nothing.
   void requestPickerFriends(UsersCompletion completion);
 
   // Orders the "friends" rows (see friend_order.h) in the user-interface
@@ -155,6 +157,14 @@ class DataProvider : public std::enable_shared_from_this<DataProvider> {
   const std::string* sectionKey(std::int64_t section) const;
   // The row at (section, row); null outside the lists.
   const PickerUserViewModel* userAt(std::int64_t section, std::int64_t row) const;
+  // The friend search pool: the "me" rows, then the "friends" rows
+  // ("favorites" only repeats friends). The row at a position of the pool;
+  // null past its end.
+  const PickerUserViewModel* poolUser(std::uint32_t position) const;
+  // The friend search result (filteredFriends) as rows: their number, and
+  // the row at `row`, null outside the result or past the pool's end.
+  std::size_t filteredCount() const { return filteredFriends ? filteredFriends->size() : 0; }
+  const PickerUserViewModel* filteredFriendAt(std::int64_t row) const;
   // The number of picked friends.
   std::size_t selectedCount() const { return selectedFriends ? selectedFriends->size() : 0; }
 
@@ -168,9 +178,10 @@ class DataProvider : public std::enable_shared_from_this<DataProvider> {
 
   // ---- Selection (the screens decide select or deselect by the row) ----
 
-  // Picks the friend in "me" (when shown), "favorites" (when shown),
-  // "friends" and the search result, inserting the "me" / "friends" row at
-  // the front of selectedFriends; nothing at the maximum count.
+  // Picks the friend in "me" (when shown), "favorites" (when shown) and
+  // "friends" (the search result shows those rows), inserting the "me" /
+  // "friends" row at the front of selectedFriends; nothing at the maximum
+  // count.
   void selectFriend(const std::string& uuid);
   void deselectFriend(const std::string& uuid);
   // Replaces the newest pick.
@@ -193,7 +204,8 @@ class DataProvider : public std::enable_shared_from_this<DataProvider> {
   void requestPickerChats(ChatsCompletion completion);
 
   // Loads a chat's members as the one section "friends" (every member,
-  // ordered like friends); a reply without members reports no map.
+  // ordered like friends) and empties the search result; a reply without
+  // members reports no map.
   void requestChatMembers(std::int64_t chatId, UsersCompletion completion);
 
   // Asks for the user's consent to "friends" and "pelto_chats", has the

@@ -79,6 +79,7 @@ void DataProvider::requestChatMembers(std::int64_t chatId, UsersCompletion compl
                      PickerChatMemberInfo&& reply) -> const std::optional<UsersBySection>& {
                     self.totalUsers.reset();
                     self.sections.reset();
+                    if (self.filteredFriends) self.filteredFriends->clear();
                     if (reply.chatMembers && reply.chatMembers->members) {
                       self.hasDisplayAllProfilePermission = reply.displayAllProfile.value_or(false);
                       self.selectedFriends.emplace();

@@ -2,6 +2,7 @@
 // fake platform server.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ TEST_F(ChatLoadTest, EmptyListIsASuccessAndAMissingListIsNot) {
 TEST_F(ChatLoadTest, MembersBecomeOneSortedSection) {
   auto provider = memberProvider();
   provider->selectedFriends->push_back(testing::userRow("old", "old"));
+  provider->filteredFriends = std::vector<std::uint32_t>{0};  // of lists now replaced
   auto outcome = loadMembers(*provider, 703);
   ASSERT_EQ(outcome.error, nullptr);
   ASSERT_TRUE(outcome.value);
@@ -91,6 +93,7 @@ TEST_F(ChatLoadTest, MembersBecomeOneSortedSection) {
             (Strings{"pk-01", "pk-me", "pk-03", "pk-10", "pm-90"}));
   EXPECT_TRUE(provider->hasDisplayAllProfilePermission);  // the top-level flag
   EXPECT_TRUE(provider->selectedFriends->empty());
+  EXPECT_TRUE(provider->filteredFriends->empty());
   EXPECT_EQ(server_.received()[0].queryValue("chat_id"), "703");
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,15 @@ TEST_F(FriendLoadTest, BuildsMeFavoritesAndSortedFriends) {
                      "pk-05", "pk-06", "pk-08", "pk-09", "pk-16", "pk-07", "pk-13"}));
   EXPECT_FALSE(provider->hasDisplayAllProfilePermission);
   EXPECT_EQ(takePaths(), Strings{"/v1/friends/sdk"});
+}
+
+TEST_F(FriendLoadTest, ALoadEmptiesTheSearchResult) {
+  // Positions in the lists a load replaces would name other rows.
+  auto provider = DataProvider::create(friendParams({}));
+  ASSERT_EQ(loadFriends(*provider).error, nullptr);
+  provider->filteredFriends = std::vector<std::uint32_t>{3, 1};
+  ASSERT_EQ(loadFriends(*provider).error, nullptr);
+  EXPECT_TRUE(provider->filteredFriends && provider->filteredFriends->empty());
 }
 
 TEST_F(FriendLoadTest, TheCompletionGetsTheProvidersOwnSections) {

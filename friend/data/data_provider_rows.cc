@@ -30,4 +30,18 @@ const PickerUserViewModel* DataProvider::userAt(std::int64_t section, std::int64
   return &(*rows)[static_cast<std::size_t>(row)];
 }
 
+const PickerUserViewModel* DataProvider::poolUser(std::uint32_t position) const {
+  const std::vector<PickerUserViewModel>* me = users(kMe);
+  const std::size_t meCount = me ? me->size() : 0;
+  if (position < meCount) return &(*me)[position];
+  const std::vector<PickerUserViewModel>* friends = users(kFriends);
+  const std::size_t at = position - meCount;
+  return friends && at < friends->size() ? &(*friends)[at] : nullptr;
+}
+
+const PickerUserViewModel* DataProvider::filteredFriendAt(std::int64_t row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= filteredCount()) return nullptr;
+  return poolUser((*filteredFriends)[static_cast<std::size_t>(row)]);
+}
+
 }  // namespace quoba::dudaruv

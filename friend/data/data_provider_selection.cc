@@ -30,11 +30,6 @@ PickerUserViewModel* userIn(std::optional<UsersBySection>& users, const char* ke
   return rows ? findRow(*rows, uuid, sameUuid) : nullptr;
 }
 
-PickerUserViewModel* userIn(std::optional<std::vector<PickerUserViewModel>>& rows,
-                            const std::string& uuid) {
-  return rows ? findRow(*rows, uuid, sameUuid) : nullptr;
-}
-
 PickerChatViewModel* chatIn(std::optional<std::vector<PickerChatViewModel>>& rows,
                             std::int64_t id) {
   return rows ? findRow(*rows, id, sameId) : nullptr;
@@ -67,7 +62,6 @@ void DataProvider::selectFriend(const std::string& uuid) {
     if (PickerUserViewModel* row = userIn(totalUsers, kFavorites, uuid)) row->selected = true;
   }
   if (PickerUserViewModel* row = userIn(totalUsers, kFriends, uuid)) pick(*row);
-  if (PickerUserViewModel* row = userIn(filteredFriends, uuid)) row->selected = true;
 }
 
 void DataProvider::deselectFriend(const std::string& uuid) {
@@ -81,7 +75,6 @@ void DataProvider::deselectFriend(const std::string& uuid) {
     if (PickerUserViewModel* row = userIn(totalUsers, kFavorites, uuid)) row->selected = false;
   }
   if (PickerUserViewModel* row = userIn(totalUsers, kFriends, uuid)) row->selected = false;
-  if (PickerUserViewModel* row = userIn(filteredFriends, uuid)) row->selected = false;
   removeFirst(selectedFriends, uuid, sameUuid);
 }
 

@@ -1,6 +1,7 @@
 // Picking and unpicking friends and chats on hand-built lists.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,18 +75,23 @@ TEST(SelectionTest, TheMaximumIsASilentGuard) {
   EXPECT_TRUE(empty->selectedFriends->empty());
 }
 
-TEST(SelectionTest, TheSearchResultFollowsSingleOperations) {
+TEST(SelectionTest, TheSearchResultShowsTheListsOwnRows) {
+  // Pool positions: 0 is "me" M, then the friends A, B, C, D from 1.
   auto provider = friendProvider();
-  provider->filteredFriends =
-      std::vector<PickerUserViewModel>{userRow("B", "b"), userRow("C", "c")};
+  provider->filteredFriends = std::vector<std::uint32_t>{2, 3, 0, 9};
+  ASSERT_EQ(provider->filteredCount(), 4u);
+  EXPECT_EQ(provider->filteredFriendAt(0)->uuid, "B");
+  EXPECT_EQ(provider->filteredFriendAt(2)->uuid, "M");
+  EXPECT_EQ(provider->filteredFriendAt(3), nullptr);  // past the pool
+  EXPECT_EQ(provider->filteredFriendAt(4), nullptr);
+  EXPECT_EQ(provider->filteredFriendAt(-1), nullptr);
   provider->selectFriend("B");
-  EXPECT_TRUE((*provider->filteredFriends)[0].selected);
+  EXPECT_TRUE(provider->filteredFriendAt(0)->selected);
   provider->deselectFriend("B");
-  EXPECT_FALSE((*provider->filteredFriends)[0].selected);
-
+  EXPECT_FALSE(provider->filteredFriendAt(0)->selected);
   provider->selectFriend("C");
-  provider->deselectAllFriend();  // leaves the search result alone
-  EXPECT_TRUE((*provider->filteredFriends)[1].selected);
+  provider->deselectAllFriend();
+  EXPECT_FALSE(provider->filteredFriendAt(1)->selected);
 }
 
 TEST(SelectionTest, SinglePickReplacesTheNewest) {

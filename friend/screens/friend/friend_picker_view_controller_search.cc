@@ -45,27 +45,22 @@ void FriendPickerViewController::textFieldDidChange() {
 void FriendPickerViewController::refilter() {
   // The pool: the user's own row, then every friend ("favorites" holds
   // copies of friends). The lists keep their rows while the screen is
-  // shown, so their search index is built once, at the first keystroke.
+  // shown, so their search index is built once, at the first keystroke;
+  // the result is the found rows' positions in the pool, no row copied.
   const std::vector<PickerUserViewModel>* me = dataProvider_->users(DataProvider::kMe);
   const std::vector<PickerUserViewModel>* friends = dataProvider_->users(DataProvider::kFriends);
-  const std::size_t meCount = me ? me->size() : 0;
-  if (meCount + (friends ? friends->size() : 0) == 0) return;
+  const std::size_t poolSize = (me ? me->size() : 0) + (friends ? friends->size() : 0);
+  if (poolSize == 0) return;
   if (!searchIndex_) {
     searchIndex_.emplace();
-    searchIndex_->reserve(meCount + (friends ? friends->size() : 0));
+    searchIndex_->reserve(poolSize);
     for (const std::vector<PickerUserViewModel>* list : {me, friends}) {
       if (!list) continue;
       for (const PickerUserViewModel& row : *list) searchIndex_->add(row);
     }
   }
-  const std::vector<std::uint32_t> found =
+  dataProvider_->filteredFriends =
       searchIndex_->search(SearchQuery(friendSearchTextField_->text().value_or("")));
-  std::vector<PickerUserViewModel> rows;
-  rows.reserve(found.size());
-  for (std::uint32_t number : found) {
-    rows.push_back(number < meCount ? (*me)[number] : (*friends)[number - meCount]);
-  }
-  dataProvider_->filteredFriends = std::move(rows);
 }
 
 bool FriendPickerViewController::hasSearchPool() const {

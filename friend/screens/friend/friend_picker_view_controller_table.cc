@@ -34,9 +34,7 @@ std::int64_t FriendPickerViewController::numberOfRowsInSection(uikit::UITableVie
                                                                std::int64_t section) {
   if (!dataProvider_->totalUsers || !dataProvider_->sections) return 0;
   if (isFiltering()) {
-    return section == 0 && dataProvider_->filteredFriends
-               ? static_cast<std::int64_t>(dataProvider_->filteredFriends->size())
-               : 0;
+    return section == 0 ? static_cast<std::int64_t>(dataProvider_->filteredCount()) : 0;
   }
   const std::vector<PickerUserViewModel>* rows = dataProvider_->usersInSection(section);
   return rows ? static_cast<std::int64_t>(rows->size()) : 0;
@@ -45,12 +43,7 @@ std::int64_t FriendPickerViewController::numberOfRowsInSection(uikit::UITableVie
 const PickerUserViewModel* FriendPickerViewController::getPickerUser(
     const uikit::IndexPath& indexPath) const {
   if (!isFiltering()) return dataProvider_->userAt(indexPath.section, indexPath.row);
-  const std::optional<std::vector<PickerUserViewModel>>& found = dataProvider_->filteredFriends;
-  if (!found || indexPath.section != 0 || indexPath.row < 0 ||
-      indexPath.row >= static_cast<std::int64_t>(found->size())) {
-    return nullptr;
-  }
-  return &(*found)[static_cast<std::size_t>(indexPath.row)];
+  return indexPath.section == 0 ? dataProvider_->filteredFriendAt(indexPath.row) : nullptr;
 }
 
 std::shared_ptr<uikit::UITableViewCell> FriendPickerViewController::cellForRowAt(
@@ -77,7 +70,7 @@ std::shared_ptr<uikit::UIView> FriendPickerViewController::viewForHeaderInSectio
   if (isChatMemberSelectionType_ || !dataProvider_->sections) return nullptr;
   std::optional<std::string> title;
   if (isFiltering()) {
-    if (!dataProvider_->filteredFriends || dataProvider_->filteredFriends->empty()) return nullptr;
+    if (dataProvider_->filteredCount() == 0) return nullptr;
     title = SdkResource::LocalizedString("search_result");
   } else {
     const std::string* key = dataProvider_->sectionKey(section);
@@ -104,7 +97,7 @@ double FriendPickerViewController::heightForHeaderInSection(uikit::UITableView& 
                                                             std::int64_t section) {
   if (isChatMemberSelectionType_) return 0;
   if (isFiltering()) {
-    const bool found = dataProvider_->filteredFriends && !dataProvider_->filteredFriends->empty();
+    const bool found = dataProvider_->filteredCount() > 0;
     return found ? friendSectionHeaderHeight(isPopupPicker_, false) : 0;
   }
   return friendSectionHeaderHeight(isPopupPicker_, section == 0 && shouldShowLineView());
@@ -270,8 +263,7 @@ void FriendPickerViewController::reloadSectionIfNeeded(std::int64_t section) {
 void FriendPickerViewController::reloadTable() {
   tableView_->reloadData();
   const bool nothingFound =
-      isFiltering() && dataProvider_->totalUsers &&
-      (!dataProvider_->filteredFriends || dataProvider_->filteredFriends->empty());
+      isFiltering() && dataProvider_->totalUsers && dataProvider_->filteredCount() == 0;
   if (nothingFound) {
     showEmptyView(EmptyViewMode::noSearchResult,
                   SdkResource::LocalizedString("empty_search_result"));

@@ -155,7 +155,9 @@ TEST_F(TabPickerInteractionTest, SearchFiltersTheCurrentTab) {
     type(c.query);
     std::vector<std::string> found;
     if (c.tab == PickerTab::Friend) {
-      found = uuids(provider.filteredFriends);
+      for (std::int64_t row = 0; row < static_cast<std::int64_t>(provider.filteredCount()); ++row) {
+        found.push_back(provider.filteredFriendAt(row)->uuid);
+      }
     } else {
       for (const auto& chat : *provider.filteredChats) found.push_back(std::to_string(chat.id));
     }

@@ -52,9 +52,7 @@ std::int64_t TabPickerViewController::numberOfRowsInSection(uikit::UITableView&,
   }
   if (!dataProvider_->totalUsers || !dataProvider_->sections) return 0;
   if (isFiltering()) {
-    return searchResultCount(
-        dataProvider_->filteredFriends.value_or(std::vector<PickerUserViewModel>{}).size(),
-        !dataProvider_->totalUsers->empty());
+    return searchResultCount(dataProvider_->filteredCount(), !dataProvider_->totalUsers->empty());
   }
   const std::vector<PickerUserViewModel>* rows = dataProvider_->usersInSection(section);
   return rows ? static_cast<std::int64_t>(rows->size()) : 0;
@@ -68,7 +66,7 @@ std::shared_ptr<uikit::UIView> TabPickerViewController::viewForHeaderInSection(
           popup() ? kPopupSectionHeaderIdentifier : kSectionHeaderIdentifier));
   if (!header) return nullptr;
   if (isFiltering()) {
-    if (!dataProvider_->filteredFriends || dataProvider_->filteredFriends->empty()) return nullptr;
+    if (dataProvider_->filteredCount() == 0) return nullptr;
     header->titleLabel()->setText(SdkResource::LocalizedString("search_result"));
     return header;
   }
@@ -90,7 +88,7 @@ double TabPickerViewController::heightForHeaderInSection(uikit::UITableView&,
                                                          std::int64_t section) {
   if (currentTab() != PickerTab::Friend) return 0;
   if (isFiltering()) {
-    const bool found = dataProvider_->filteredFriends && !dataProvider_->filteredFriends->empty();
+    const bool found = dataProvider_->filteredCount() > 0;
     return found ? friendSectionHeaderHeight(popup(), false) : 0;
   }
   return friendSectionHeaderHeight(popup(), section == 0 && shouldShowLine());
@@ -152,8 +150,8 @@ std::optional<PickerUserViewModel> TabPickerViewController::getPickerUser(
     const std::optional<uikit::IndexPath>& indexPath) const {
   if (!indexPath) return std::nullopt;
   if (isFiltering()) {
-    if (!dataProvider_->filteredFriends) return std::nullopt;
-    return rowAt(*dataProvider_->filteredFriends, indexPath->row);
+    const PickerUserViewModel* user = dataProvider_->filteredFriendAt(indexPath->row);
+    return user ? std::optional(*user) : std::nullopt;
   }
   const PickerUserViewModel* user = dataProvider_->userAt(indexPath->section, indexPath->row);
   return user ? std::optional(*user) : std::nullopt;

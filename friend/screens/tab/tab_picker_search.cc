@@ -51,14 +51,9 @@ void TabPickerViewController::updateSearchResult() {
     if (!dataProvider_->totalUsers) return;
     const auto* me = section(*dataProvider_, DataProvider::kMe);
     const auto* friends = section(*dataProvider_, DataProvider::kFriends);
-    const std::size_t meCount = me ? me->size() : 0;
-    if (meCount + (friends ? friends->size() : 0) == 0) return;
-    // Rows are taken from the lists as they are now, picked flags included.
-    std::vector<PickerUserViewModel> result;
-    for (const std::uint32_t i : friendSearchIndex().search(query)) {
-      result.push_back(i < meCount ? (*me)[i] : (*friends)[i - meCount]);
-    }
-    dataProvider_->filteredFriends = std::move(result);
+    if ((me ? me->size() : 0) + (friends ? friends->size() : 0) == 0) return;
+    // Positions in the pool: the rows shown are the lists' own rows.
+    dataProvider_->filteredFriends = friendSearchIndex().search(query);
   } else {
     if (!dataProvider_->chats || dataProvider_->chats->empty()) return;
     std::vector<PickerChatViewModel> result;
