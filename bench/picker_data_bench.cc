@@ -72,7 +72,7 @@ void BM_LoadFriends(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_LoadFriends)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFriends)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Allocates, touches and frees blocks the way other work of the app does
 // between two loads (pictures, other screens), then hands the freed memory

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "friend/api/picker_users.h"
 #include "friend/data/data_provider.h"
 #include "friend/data/friend_order.h"
 #include "platform/foundation/locale.h"
 #include "platform/foundation/unicode.h"
+#include "platform/sdk/common/sdk_json_decoder.h"
 #include "testing/data_provider_test_support.h"
 #include "testing/fake_platform_server.h"
 #include "testing/hostile_replies.h"
@@ -205,6 +207,47 @@ TEST_F(FriendLoadTest, SortOrderPerLanguage) {
     ASSERT_EQ(loadFriends(*provider).error, nullptr);
     EXPECT_EQ(sectionUuids(*provider, "friends"), c.order) << c.language;
   }
+}
+
+TEST_F(FriendLoadTest, RowsAreTheReplysRowsSortedWithTheirOwnKeys) {
+  // Favourites and repeated names mixed: every row keeps its own record's
+  // texts and key, friends come sorted and favourites in reply order.
+  const std::string body =
+      quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(300, 11)).dump();
+  server_.route("GET", "/v1/friends/sdk", [body](const quoba::testing::ReceivedRequest&) {
+    return ServerReply{200, body};
+  });
+  auto provider = DataProvider::create(friendParams({}));
+  ASSERT_EQ(loadFriends(*provider).error, nullptr);
+
+  auto reply = SdkJSONDecoder::custom().decode<PickerUsers>(body);
+  ASSERT_TRUE(reply && reply->friends && reply->friends->elements);
+  std::vector<PickerUserViewModel> friends;
+  std::vector<PickerUserViewModel> favorites;
+  for (PickerFriend& record : *reply->friends->elements) {
+    const bool favorite = record.favorite.value_or(false);
+    friends.push_back(
+        PickerUserViewModel::fromPickerFriend(std::move(record), *provider->properties));
+    if (favorite) favorites.push_back(friends.back());
+  }
+  sortFriends(friends, std::string("ko"));
+  const auto describe = [](const std::vector<PickerUserViewModel>* rows) {
+    Strings lines;
+    if (!rows) return lines;
+    for (const PickerUserViewModel& row : *rows) {
+      lines.push_back(
+          row.uuid + "|" + row.profileNickname.value_or("-") + "|" + row.profileNicknameChosung +
+          "|" + std::to_string(row.id.value_or(0)) + "|" +
+          (row.profileThumbnailImage ? row.profileThumbnailImage->absoluteString() : "") + "|" +
+          std::to_string(row.ageFiltered.value_or(false)) +
+          std::to_string(row.favorite.value_or(false)) +
+          std::to_string(row.disableSelectOptions.has_value()));
+    }
+    return lines;
+  };
+  EXPECT_EQ(describe(provider->users("friends")), describe(&friends));
+  EXPECT_EQ(describe(provider->users("favorites")), describe(&favorites));
+  EXPECT_GT(favorites.size(), 10u);
 }
 
 TEST(FriendOrderTest, ScriptPriorityPerLanguage) {
