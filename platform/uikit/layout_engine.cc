@@ -14,6 +14,9 @@ enum Variable { kX = 0, kY = 1, kWidth = 2, kHeight = 3 };
 const char* const kVariableNames[] = {"x", "y", "width", "height"};
 // ViewSlot::frameParent of a view without frame rows.
 constexpr int kNoFrame = -2;
+// Multipliers beyond this size are left out: rows that mix such scales
+// cannot be told apart from rounding noise.
+constexpr double kMaxMultiplier = 1e6;
 
 LayoutLogHook& logHook() {
   static LayoutLogHook hook;
@@ -122,8 +125,17 @@ void LayoutEngine::solve(UIView& root) {
   // Held here during the pass, so that whatever the pass calls cannot free it.
   std::unique_ptr<LayoutEngine> engine = std::move(root.layoutEngine_);
   if (!engine) engine.reset(new LayoutEngine(false));
-  engine->pass(root, root.bounds().size, UILayoutPriority::required, UILayoutPriority::required);
-  engine->apply();
+  const CGSize size = root.bounds().size;
+  if (std::isfinite(size.width) && std::isfinite(size.height)) {
+    engine->nonFiniteSize_ = false;
+    engine->pass(root, size, UILayoutPriority::required, UILayoutPriority::required);
+    engine->apply();
+  } else if (!engine->nonFiniteSize_) {
+    engine->nonFiniteSize_ = true;
+    logLayoutWarning("Layout of " + root.layoutDescription() +
+                     " skipped: its size is not a finite number");
+  }
+  engine->views_.clear();  // holds no view between passes
   if (root.isLayoutRoot()) root.layoutEngine_ = std::move(engine);
 }
 
@@ -131,7 +143,7 @@ CGSize LayoutEngine::fittingSize(UIView& view, CGSize target, UILayoutPriority h
                                  UILayoutPriority vertical) {
   LayoutEngine engine(true);
   engine.pass(view, target, horizontal, vertical);
-  const int root = view.layoutIndex_;
+  const int root = engine.slotOf_.at(view.layoutId_);
   return {engine.value(root, kWidth), engine.value(root, kHeight)};
 }
 
@@ -170,19 +182,18 @@ void LayoutEngine::run(UIView& root, CGSize target, UILayoutPriority horizontal,
   views_.clear();
   collect(root);
   // Intrinsic sizes are asked before any view is marked as this pass's:
-  // answering may run other passes.
+  // answering may run other passes, or change the tree.
   sizes_.assign(views_.size(), CGSize{UIView::noIntrinsicMetric, UIView::noIntrinsicMetric});
   for (std::size_t i = 0; i < views_.size(); ++i) {
     const UIView& view = *views_[i];
     if (i == 0 ? fitting_ : !view.translatesMask_) sizes_[i] = view.intrinsicContentSize();
   }
-  for (UIView* view : views_) {
-    view->layoutSerial_ = serial_;
-    view->layoutIndex_ = slotFor(*view);
-  }
+  keepPlacedViews();
+  // A view's own rows (its frame, the root's size) come before the rows of
+  // the constraints it holds, so that a conflict gives up a constraint.
   for (std::size_t i = 0; i < views_.size(); ++i) {
-    for (const auto& constraint : views_[i]->constraints_) constraintRow(*constraint);
     rowsOfView(i, target, horizontal, vertical);
+    for (const auto& constraint : views_[i]->constraints_) constraintRow(*constraint);
   }
   removeUnseen();
   // All constants move at once: one at a time, the required rows could
@@ -202,10 +213,32 @@ void LayoutEngine::run(UIView& root, CGSize target, UILayoutPriority horizontal,
 }
 
 void LayoutEngine::collect(UIView& view) {
-  views_.push_back(&view);
+  views_.push_back(view.shared());
   for (const auto& child : view.subviews_) {
     if (!child->layoutRoot_) collect(*child);
   }
+}
+
+void LayoutEngine::keepPlacedViews() {
+  // Views come in tree order, so a view's superview is settled before it.
+  std::size_t kept = 0;
+  parents_.clear();
+  for (std::size_t i = 0; i < views_.size(); ++i) {
+    UIView& view = *views_[i];
+    int parent = -1;
+    if (i > 0) {
+      const std::shared_ptr<UIView> superview = view.superview_.lock();
+      if (!superview || superview->layoutSerial_ != serial_ || view.layoutRoot_) continue;
+      parent = superview->layoutIndex_;
+    }
+    view.layoutSerial_ = serial_;
+    view.layoutIndex_ = slotFor(view);
+    parents_.push_back(parent);
+    sizes_[kept] = sizes_[i];
+    views_[kept++] = std::move(views_[i]);
+  }
+  views_.resize(kept);
+  sizes_.resize(kept);
 }
 
 int LayoutEngine::slotFor(UIView& view) {
@@ -287,7 +320,7 @@ void LayoutEngine::rowsOfView(std::size_t index, CGSize target, UILayoutPriority
     }
   } else if (view.translatesMask_) {
     discardSizeRows();
-    const int parent = view.superview_.lock()->layoutIndex_;
+    const int parent = parents_[index];
     const CGSize size = view.layer_->bounds().size;
     const float required = UILayoutPriority::required.rawValue;
     frameRows(slot, parent,
@@ -306,6 +339,10 @@ void LayoutEngine::frameRows(ViewSlot& slot, int parent, const double (&values)[
   const bool sameShape = slot.frameParent == parent;
   slot.frameParent = parent;
   for (int v = 0; v < 4; ++v) {
+    if (!std::isfinite(values[v])) {  // no pull
+      discard(slot.frame[v]);
+      continue;
+    }
     if (!update(slot.frame[v], sameShape, priorities[v], -values[v])) continue;
     LinearExpression e;
     e.add(slot.variable[v], 1);
@@ -361,11 +398,12 @@ void LayoutEngine::constraintRow(NSLayoutConstraint& constraint) {
                   attributeConstant(second->layoutInsets(), constraint.secondAttribute());
     }
   }
-  const bool finite = std::isfinite(constant) && std::isfinite(constraint.multiplier());
+  const bool finite =
+      std::isfinite(constant) && std::abs(constraint.multiplier()) <= kMaxMultiplier;
   if (!placed || !finite) {
     if ((inserted || record.placed) && !fitting_) {
       logLayoutWarning(std::string("Constraint ignored: ") +
-                       (placed ? "its constant or multiplier is not a finite number: "
+                       (placed ? "its constant or multiplier is not a finite number in range: "
                                : "it names a view that this layout does not place: ") +
                        constraint.description());
     }
@@ -446,7 +484,7 @@ void LayoutEngine::addQueued() {
 }
 
 void LayoutEngine::reportAmbiguity() const {
-  for (const UIView* view : views_) {
+  for (const auto& view : views_) {
     const ViewSlot& slot = slots_[view->layoutIndex_];
     std::string missing;
     for (int v = 0; v < 4; ++v) {
@@ -466,7 +504,7 @@ void LayoutEngine::apply() const {
     UIView& view = *views_[i];
     if (view.translatesMask_) continue;
     const int index = view.layoutIndex_;
-    const int parent = view.superview_.lock()->layoutIndex_;
+    const int parent = parents_[i];
     view.applyLayoutFrame(CGRect(value(index, kX) - value(parent, kX),
                                  value(index, kY) - value(parent, kY), value(index, kWidth),
                                  value(index, kHeight)));

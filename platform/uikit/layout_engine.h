@@ -28,13 +28,20 @@
 //
 // Bad input never stops a pass:
 // - A required row that cannot hold with the required rows before it
-//   (required rows first, in tree order) is dropped and logged "Unable to
-//   satisfy ...". Such a conflict, and any change while one stands, makes the
+//   (required rows first, in tree order, a view's own frame rows before the
+//   constraints it holds, so the root's size is never the row given up) is
+//   dropped and logged "Unable to satisfy ...". Such a conflict, and any change while one stands, makes the
 //   pass build the tableau afresh, so the same rows are dropped whatever the
 //   order of the changes was.
 // - Variables that no row fixes are ambiguous: logged per view and read as 0.
-// - A constraint naming a view that this layout does not place is logged and
-//   left out.
+// - A constraint naming a view that this layout does not place, or whose
+//   constant is not finite or multiplier beyond +-1e6, is logged and left
+//   out.
+// - A root whose size is not finite is not laid out: logged once, its views
+//   keep the last layout. Autoresizing frames that are not finite pull on
+//   nothing.
+// - A view that leaves the tree while the pass asks for intrinsic sizes is
+//   left out of that pass. The pass holds its views until it ends.
 // Warnings come from passes that changed something, once per such pass; they
 // go to the layout log hook (stderr unless replaced).
 #ifndef PLATFORM_UIKIT_LAYOUT_ENGINE_H_
@@ -126,6 +133,9 @@ class LayoutEngine {
   void run(UIView& root, CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical);
   void reset();
   void collect(UIView& view);
+  // Leaves out the collected views that left the tree while their sizes
+  // were asked, and gives the others their slots.
+  void keepPlacedViews();
   int slotFor(UIView& view);
   int slotOfItem(LayoutItem* item) const;
   void rowsOfView(std::size_t index, CGSize target, UILayoutPriority horizontal,
@@ -154,6 +164,7 @@ class LayoutEngine {
   std::unordered_map<std::uint64_t, int> slotOf_;
   std::unordered_map<const NSLayoutConstraint*, ConstraintRecord> constraints_;
   int dropped_ = 0;
+  bool nonFiniteSize_ = false;  // the root's size was not finite, and logged
 
   // This pass.
   std::uint64_t serial_ = 0;
@@ -161,7 +172,10 @@ class LayoutEngine {
   bool changed_ = false;
   bool rebuild_ = false;
   int sequence_ = 0;
-  std::vector<UIView*> views_;
+  // The views laid out, in tree order, held for the pass; the slot of each
+  // one's superview (-1 for the root); their intrinsic sizes.
+  std::vector<std::shared_ptr<UIView>> views_;
+  std::vector<int> parents_;
   std::vector<CGSize> sizes_;
   std::vector<Addition> additions_;
   std::vector<std::pair<int, double>> changes_;  // handle, new constant

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -375,6 +376,101 @@ TEST_F(LayoutEngineTest, OddNumbersAreLeftOutOrClamped) {
   strong->setActive(false);
   root_->layoutIfNeeded();
   EXPECT_EQ(view->frame().width(), 90);  // 0 and not-a-number count as 1
+}
+
+// The root is held to its bounds: a conflict among the rows it holds drops
+// one of those rows, never its own size, and views elsewhere keep their
+// places.
+TEST_F(LayoutEngineTest, RootSizeHoldsAgainstConflictingConstraints) {
+  root_->setFrame(CGRect(0, 0, 375, 100));
+  auto v = constrained(root_);
+  v->setTag(5);
+  auto w = constrained(root_);
+  NSLayoutConstraint::activate({
+      v->topAnchor().constraint(root_->topAnchor()),
+      v->bottomAnchor().constraint(root_->bottomAnchor()),
+      v->heightAnchor().constraintWithMultiplier(root_->heightAnchor(), 0.5),
+      v->leftAnchor().constraint(root_->leftAnchor()),
+      v->widthAnchor().constraintEqualToConstant(10),
+      w->centerYAnchor().constraint(root_->centerYAnchor()),
+      w->leftAnchor().constraint(root_->leftAnchor(), 20),
+      w->widthAnchor().constraintEqualToConstant(10),
+      w->heightAnchor().constraintEqualToConstant(10),
+  });
+  root_->layoutIfNeeded();
+  EXPECT_EQ(root_->bounds(), CGRect(0, 0, 375, 100));
+  EXPECT_EQ(w->frame(), CGRect(20, 45, 10, 10));
+  EXPECT_EQ(v->frame(), CGRect(0, 0, 10, 100));
+  ASSERT_EQ(log_.lines.size(), 1u);
+  EXPECT_THAT(log_.lines[0], HasSubstr("Unable to satisfy"));
+  EXPECT_THAT(log_.lines[0], HasSubstr("tag 5.height == 0.5*"));
+}
+
+// A root size that is not a finite number is logged once, and the views
+// keep the last layout made with a finite one.
+TEST_F(LayoutEngineTest, NonFiniteRootSizeKeepsTheLastLayout) {
+  auto view = constrained(root_);
+  NSLayoutConstraint::activate({view->leftAnchor().constraint(root_->leftAnchor(), 10),
+                                view->rightAnchor().constraint(root_->rightAnchor(), -10),
+                                view->topAnchor().constraint(root_->topAnchor()),
+                                view->heightAnchor().constraintEqualToConstant(20)});
+  root_->layoutIfNeeded();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double width : {std::nan(""), inf, -inf}) {
+    root_->setFrame(CGRect(0, 0, width, 480));
+    root_->layoutIfNeeded();
+    root_->setNeedsLayout();
+    root_->layoutIfNeeded();
+    EXPECT_EQ(view->frame(), CGRect(10, 0, 300, 20)) << width;
+    ASSERT_EQ(log_.lines.size(), 1u) << width;
+    EXPECT_THAT(log_.lines[0], HasSubstr("size is not a finite number")) << width;
+    log_.lines.clear();
+    root_->setFrame(CGRect(0, 0, 320, 480));
+    root_->layoutIfNeeded();
+    EXPECT_EQ(view->frame(), CGRect(10, 0, 300, 20)) << width;
+  }
+  root_->setFrame(CGRect(0, 0, 200, 480));
+  root_->layoutIfNeeded();
+  EXPECT_EQ(view->frame(), CGRect(10, 0, 180, 20));
+  EXPECT_TRUE(log_.lines.empty());
+}
+
+// Multipliers far beyond any layout's scale are left out with the line of
+// non-finite ones; up to that, large and small ones solve without a false
+// conflict.
+TEST_F(LayoutEngineTest, HugeMultipliersAreLeftOutAndLargeOnesSolve) {
+  struct Case {
+    double multiplier;
+    bool kept;
+  };
+  const Case cases[] = {{1e-12, true}, {0.001, true}, {1000, true},   {1e6, true},
+                        {-1e6, true},  {1e10, false}, {-1e12, false}, {1e300, false}};
+  for (const Case& c : cases) {
+    auto root = UIView::create(CGRect(0, 0, 320, 480));
+    auto a = constrained(root);
+    auto b = constrained(root);
+    NSLayoutConstraint::activate({
+        a->leftAnchor().constraint(root->leftAnchor(), 2),
+        NSLayoutConstraint::create(b, NSLayoutAttribute::left, NSLayoutRelation::equal, a,
+                                   NSLayoutAttribute::left, c.multiplier, 1),
+    });
+    for (const auto& view : {a, b}) {
+      NSLayoutConstraint::activate({view->topAnchor().constraint(root->topAnchor()),
+                                    view->widthAnchor().constraintEqualToConstant(10),
+                                    view->heightAnchor().constraintEqualToConstant(10)});
+    }
+    root->layoutIfNeeded();
+    if (c.kept) {
+      const double x = 2 * c.multiplier + 1;
+      EXPECT_NEAR(b->frame().minX(), x, 1e-9 * std::max(1.0, std::abs(x))) << c.multiplier;
+      EXPECT_TRUE(log_.lines.empty()) << c.multiplier << ": " << log_.lines.front();
+    } else {
+      ASSERT_EQ(log_.lines.size(), 2u) << c.multiplier;  // and b's x is ambiguous
+      EXPECT_THAT(log_.lines[0],
+                  HasSubstr("Constraint ignored: its constant or multiplier is not a finite"));
+    }
+    log_.lines.clear();
+  }
 }
 
 // A conflict among required rows drops the later row in tree order, logged
@@ -890,6 +986,50 @@ TEST_F(LayoutEngineTest, RemovingAViewDropsConstraintsThatLeaveIt) {
   EXPECT_FALSE(orphan->isActive());
   ASSERT_EQ(log_.lines.size(), 1u);
   EXPECT_THAT(log_.lines[0], HasSubstr("no common ancestor"));
+}
+
+// Removes a sibling from the tree when asked for its size.
+class SiblingRemover : public UIView {
+ public:
+  static std::shared_ptr<SiblingRemover> create() {
+    std::shared_ptr<SiblingRemover> view(new SiblingRemover());
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    return view;
+  }
+  CGSize intrinsicContentSize() const override {
+    if (auto sibling = sibling_.lock()) sibling->removeFromSuperview();
+    return {40, 20};
+  }
+  std::weak_ptr<UIView> sibling_;
+
+ private:
+  SiblingRemover() : UIView(CGRect()) {}
+};
+
+// A view that leaves the tree during a pass is left out of it; nothing
+// holds it after, and the next passes go on without it.
+TEST_F(LayoutEngineTest, ViewLeavingDuringAPassIsLeftOut) {
+  auto root = UIView::create(CGRect(0, 0, 375, 667));
+  auto a = SiblingRemover::create();
+  root->addSubview(a);
+  {
+    auto b = constrained(root);
+    a->sibling_ = b;
+    NSLayoutConstraint::activate({b->topAnchor().constraint(a->bottomAnchor()),
+                                  b->leftAnchor().constraint(root->leftAnchor()),
+                                  b->widthAnchor().constraintEqualToConstant(30),
+                                  b->heightAnchor().constraintEqualToConstant(30)});
+  }
+  NSLayoutConstraint::activate({a->leftAnchor().constraint(root->leftAnchor(), 5),
+                                a->topAnchor().constraint(root->topAnchor(), 6)});
+  root->layoutIfNeeded();
+  EXPECT_EQ(a->frame(), CGRect(5, 6, 40, 20));
+  EXPECT_TRUE(a->sibling_.expired());
+  EXPECT_EQ(root->subviews().size(), 1u);
+  root->setNeedsLayout();
+  root->layoutIfNeeded();
+  EXPECT_EQ(a->frame(), CGRect(5, 6, 40, 20));
+  EXPECT_TRUE(log_.lines.empty()) << log_.lines.front();
 }
 
 }  // namespace
