@@ -159,8 +159,8 @@ int LayoutSolver::insertRow(Row row) {
     rows_.push_back(std::move(row));
     isInfeasible_.push_back(0);
   }
+  for (Term& t : rows_[index].terms) link(index, t);
   const Row& inserted = rows_[index];
-  for (const Term& t : inserted.terms) column_[t.symbol].push_back(index);
   rowOf_[inserted.basic] = index;
   if (restricted(inserted.basic) && inserted.constant < -kEpsilon) markInfeasible(index);
   return index;
@@ -168,14 +168,30 @@ int LayoutSolver::insertRow(Row row) {
 
 void LayoutSolver::dropRow(int index) {
   Row& row = rows_[index];
-  for (const Term& t : row.terms) {
-    auto& column = column_[t.symbol];
-    *std::find(column.begin(), column.end(), index) = column.back();
-    column.pop_back();
-  }
+  for (const Term& t : row.terms) unlink(index, t);
   rowOf_[row.basic] = -1;
   row = Row();
   freeRows_.push_back(index);
+}
+
+void LayoutSolver::link(int index, Term& t) {
+  auto& column = column_[t.symbol];
+  t.slot = static_cast<int>(column.size());
+  column.push_back(index);
+}
+
+void LayoutSolver::unlink(int index, const Term& t) {
+  auto& column = column_[t.symbol];
+  const int last = column.back();
+  if (last != index) {
+    // The last entry moves into the freed place; its term learns where.
+    auto& terms = rows_[last].terms;
+    std::lower_bound(terms.begin(), terms.end(), t.symbol, [](const Term& u, int s) {
+      return u.symbol < s;
+    })->slot = t.slot;
+    column[t.slot] = last;
+  }
+  column.pop_back();
 }
 
 void LayoutSolver::solveFor(Row& row, int symbol) {
@@ -202,18 +218,17 @@ void LayoutSolver::mergeInto(int index, const Row& expression, double factor, in
     } else if (i == a.size() || b[j].symbol < a[i].symbol) {
       const double c = factor * b[j].coefficient;
       if (!nearZero(c)) {
-        merged_.push_back({b[j].symbol, c});
-        column_[b[j].symbol].push_back(index);
+        merged_.emplace_back(b[j].symbol, c);
+        link(index, merged_.back());
       }
       ++j;
     } else {
       const double c = a[i].coefficient + factor * b[j].coefficient;
       if (nearZero(c)) {
-        auto& column = column_[a[i].symbol];
-        *std::find(column.begin(), column.end(), index) = column.back();
-        column.pop_back();
+        unlink(index, a[i]);
       } else {
-        merged_.push_back({a[i].symbol, c});
+        merged_.push_back(a[i]);
+        merged_.back().coefficient = c;
       }
       ++i;
       ++j;
@@ -252,18 +267,13 @@ void LayoutSolver::pivot(int entering, int index) {
   auto it = std::lower_bound(row.terms.begin(), row.terms.end(), entering,
                              [](const Term& t, int s) { return t.symbol < s; });
   const double factor = -1 / it->coefficient;
+  unlink(index, *it);
   row.terms.erase(it);
-  {
-    auto& column = column_[entering];
-    *std::find(column.begin(), column.end(), index) = column.back();
-    column.pop_back();
-  }
   row.constant *= factor;
   for (Term& t : row.terms) t.coefficient *= factor;
   auto at = std::lower_bound(row.terms.begin(), row.terms.end(), leaving,
                              [](const Term& t, int s) { return t.symbol < s; });
-  row.terms.insert(at, {leaving, -factor});
-  column_[leaving].push_back(index);
+  link(index, *row.terms.insert(at, {leaving, -factor}));
   row.basic = entering;
   rowOf_[leaving] = -1;
   rowOf_[entering] = index;

@@ -83,7 +83,11 @@ class LayoutSolver {
   enum class Kind : std::uint8_t { unused, variable, slack, error, dummy, artificial };
 
   struct Term {
+    Term(int s, double c) : symbol(s), coefficient(c) {}
     int symbol;
+    // Where the row stands in column_[symbol], while the row is in the
+    // tableau; so that a term leaves its column in constant time.
+    int slot = -1;
     double coefficient;
   };
   // basic = constant + sum(coefficient * symbol), terms sorted by symbol.
@@ -125,6 +129,9 @@ class LayoutSolver {
   // Makes `row` (solved for `basic`) a row of the tableau.
   int insertRow(Row row);
   void dropRow(int index);
+  // Enters or removes row `index`'s term `t` in its symbol's column.
+  void link(int index, Term& t);
+  void unlink(int index, const Term& t);
   void solveFor(Row& row, int symbol);
   void substitute(int symbol, const Row& expression);
   void mergeInto(int index, const Row& expression, double factor, int skip);
