@@ -166,6 +166,10 @@ void LayoutEngine::reset() {
   slots_.clear();
   freeSlots_.clear();
   slotOf_.clear();
+  // Only the addresses of live constraints stay, once dead ones abound.
+  if (edited_.size() > 2 * constraints_.size() + 64) {
+    std::erase_if(edited_, [this](const NSLayoutConstraint* c) { return !constraints_.count(c); });
+  }
   constraints_.clear();
   dropped_ = 0;
 }
@@ -291,13 +295,14 @@ void LayoutEngine::discard(RowState& row) {
 }
 
 void LayoutEngine::queue(RowState& row, LinearExpression expression, NSLayoutRelation relation,
-                         float priority, bool intrinsic, const NSLayoutConstraint* constraint,
-                         const UIView* view, int variable) {
+                         float priority, bool intrinsic, bool editable,
+                         const NSLayoutConstraint* constraint, const UIView* view, int variable) {
   row.present = true;
   row.priority = priority;
   row.constant = expression.constant;
-  additions_.push_back({&row, std::move(expression), relation, priority, intrinsic, sequence_++,
-                        constraint, view, variable});
+  row.editable = editable;
+  additions_.push_back({&row, std::move(expression), relation, priority, intrinsic, editable,
+                        sequence_++, constraint, view, variable});
 }
 
 void LayoutEngine::rowsOfView(std::size_t index, CGSize target, UILayoutPriority horizontal,
@@ -348,8 +353,9 @@ void LayoutEngine::frameRows(ViewSlot& slot, int parent, const double (&values)[
     e.add(slot.variable[v], 1);
     if (parent >= 0 && v < 2) e.add(slots_[parent].variable[v], -1);
     e.constant = -values[v];
-    queue(slot.frame[v], std::move(e), NSLayoutRelation::equal, priorities[v], false, nullptr,
-          slot.view, v);
+    // Frames and the root's size change between passes.
+    queue(slot.frame[v], std::move(e), NSLayoutRelation::equal, priorities[v], false, !fitting_,
+          nullptr, slot.view, v);
   }
 }
 
@@ -371,7 +377,7 @@ void LayoutEngine::sizeRows(ViewSlot& slot, CGSize size, const UIView& view) {
       LinearExpression e;
       e.add(slot.variable[variable], 1);
       e.constant = -values[axis];
-      queue(rows[which], std::move(e), relations[which], priorities[which], true, nullptr,
+      queue(rows[which], std::move(e), relations[which], priorities[which], true, false, nullptr,
             slot.view, variable);
     }
   }
@@ -400,6 +406,12 @@ void LayoutEngine::constraintRow(NSLayoutConstraint& constraint) {
   }
   const bool finite =
       std::isfinite(constant) && std::abs(constraint.multiplier()) <= kMaxMultiplier;
+  const float priority = strength(constraint.priority());
+  if (record.row.present && !(placed && finite && sameShape && priority == record.row.priority &&
+                              constant == record.row.constant)) {
+    // Changed after it was solved: from now on its row is kept editable.
+    edited_.insert(&constraint);
+  }
   if (!placed || !finite) {
     if ((inserted || record.placed) && !fitting_) {
       logLayoutWarning(std::string("Constraint ignored: ") +
@@ -414,7 +426,6 @@ void LayoutEngine::constraintRow(NSLayoutConstraint& constraint) {
   record.placed = true;
   record.first = a;
   record.second = b;
-  const float priority = strength(constraint.priority());
   if (!update(record.row, sameShape, priority, constant)) return;
   LinearExpression e;
   addAttributeTerms(slots_[a].variable, constraint.firstAttribute(), 1, e);
@@ -423,7 +434,8 @@ void LayoutEngine::constraintRow(NSLayoutConstraint& constraint) {
                       e);
   }
   e.constant = constant;
-  queue(record.row, std::move(e), constraint.relation(), priority, false, &constraint, nullptr, 0);
+  queue(record.row, std::move(e), constraint.relation(), priority, false,
+        !fitting_ && edited_.count(&constraint) > 0, &constraint, nullptr, 0);
 }
 
 void LayoutEngine::removeUnseen() {
@@ -432,6 +444,7 @@ void LayoutEngine::removeUnseen() {
       ++it;
       continue;
     }
+    if (it->second.row.present) edited_.insert(it->first);
     discard(it->second.row);
     it = constraints_.erase(it);
   }
@@ -461,7 +474,8 @@ void LayoutEngine::addQueued() {
   });
   solver_.reserve(3 * additions_.size(), additions_.size());
   for (Addition& addition : additions_) {
-    const int handle = solver_.add(addition.expression, addition.relation, addition.priority);
+    const int handle =
+        solver_.add(addition.expression, addition.relation, addition.priority, addition.editable);
     if (solver_.failed()) return;
     if (handle >= 0) {
       addition.row->handle = handle;

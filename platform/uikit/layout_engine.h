@@ -25,14 +25,19 @@
 // constant, a guide inset, an intrinsic size, an autoresizing frame, the
 // root's size) moves the solution by the dual simplex; an activated,
 // deactivated or re-prioritised row is added or removed.
+// A required equality from a constraint goes in as fixed (the solver folds
+// its constant into the rows: no dummy, so that long chains stay short)
+// until the constraint changes or leaves a layout after it was solved; that
+// pass builds the tableau afresh, and the constraint's row is editable from
+// then on in this engine. Frames and the root's size are always editable.
 //
 // Bad input never stops a pass:
 // - A required row that cannot hold with the required rows before it
 //   (required rows first, in tree order, a view's own frame rows before the
 //   constraints it holds, so the root's size is never the row given up) is
-//   dropped and logged "Unable to satisfy ...". Such a conflict, and any change while one stands, makes the
-//   pass build the tableau afresh, so the same rows are dropped whatever the
-//   order of the changes was.
+//   dropped and logged "Unable to satisfy ...". Such a conflict, and any
+//   change while one stands, makes the pass build the tableau afresh, so the
+//   same rows are dropped whatever the order of the changes was.
 // - Variables that no row fixes are ambiguous: logged per view and read as 0.
 // - A constraint naming a view that this layout does not place, or whose
 //   constant is not finite or multiplier beyond +-1e6, is logged and left
@@ -52,6 +57,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -92,7 +98,8 @@ class LayoutEngine {
   struct RowState {
     int handle = -1;
     bool present = false;
-    bool dropped = false;  // required, could not hold
+    bool dropped = false;   // required, could not hold
+    bool editable = false;  // the solver can change or remove it in place
     float priority = 0;
     double constant = 0;
   };
@@ -121,6 +128,7 @@ class LayoutEngine {
     NSLayoutRelation relation;
     float priority;
     bool intrinsic;
+    bool editable;
     int sequence;
     // What the row came from, for log lines.
     const NSLayoutConstraint* constraint;
@@ -147,8 +155,8 @@ class LayoutEngine {
   bool update(RowState& row, bool sameShape, float priority, double constant);
   void discard(RowState& row);
   void queue(RowState& row, LinearExpression expression, NSLayoutRelation relation, float priority,
-             bool intrinsic, const NSLayoutConstraint* constraint, const UIView* view,
-             int variable);
+             bool intrinsic, bool editable, const NSLayoutConstraint* constraint,
+             const UIView* view, int variable);
   void removeUnseen();
   void addQueued();
   void reportAmbiguity() const;
@@ -164,6 +172,9 @@ class LayoutEngine {
   std::unordered_map<std::uint64_t, int> slotOf_;
   std::unordered_map<const NSLayoutConstraint*, ConstraintRecord> constraints_;
   int dropped_ = 0;
+  // Constraints that changed, or left, after their rows were solved: their
+  // rows are added editable from then on. Kept across fresh tableaus.
+  std::unordered_set<const NSLayoutConstraint*> edited_;
   bool nonFiniteSize_ = false;  // the root's size was not finite, and logged
 
   // This pass.

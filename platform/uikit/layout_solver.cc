@@ -90,10 +90,12 @@ int LayoutSolver::levelFor(float priority) {
 LayoutSolver::Row LayoutSolver::expand(const LinearExpression& expression) {
   Row row;
   row.constant = expression.constant;
+  row.base = expression.constant;
   for (const auto& [variable, coefficient] : expression.terms) {
     if (rowOf_[variable] >= 0) {
       const Row& basic = rows_[rowOf_[variable]];
       row.constant += coefficient * basic.constant;
+      row.base += coefficient * basic.base;
       addScaled(row.terms, basic.terms, coefficient);
     } else {
       const Term single[] = {{variable, coefficient}};
@@ -200,6 +202,7 @@ void LayoutSolver::solveFor(Row& row, int symbol) {
   const double factor = -1 / it->coefficient;
   row.terms.erase(it);
   row.constant *= factor;
+  row.base *= factor;
   for (Term& t : row.terms) t.coefficient *= factor;
   row.basic = symbol;
 }
@@ -236,6 +239,7 @@ void LayoutSolver::mergeInto(int index, const Row& expression, double factor, in
   }
   row.terms.swap(merged_);
   row.constant += factor * expression.constant;
+  row.base += factor * expression.base;
 }
 
 void LayoutSolver::substitute(int symbol, const Row& expression) {
@@ -270,6 +274,7 @@ void LayoutSolver::pivot(int entering, int index) {
   unlink(index, *it);
   row.terms.erase(it);
   row.constant *= factor;
+  row.base *= factor;
   for (Term& t : row.terms) t.coefficient *= factor;
   auto at = std::lower_bound(row.terms.begin(), row.terms.end(), leaving,
                              [](const Term& t, int s) { return t.symbol < s; });
@@ -290,8 +295,8 @@ double LayoutSolver::coefficientOf(const std::vector<Term>& terms, int symbol) {
 
 // Adding and removing rows.
 
-int LayoutSolver::add(const LinearExpression& expression, NSLayoutRelation relation,
-                      float priority) {
+int LayoutSolver::add(const LinearExpression& expression, NSLayoutRelation relation, float priority,
+                      bool editable) {
   reoptimize();
   if (failed_) return -1;
   budget_ = kPivotsPerSize * static_cast<std::int64_t>(rows_.size() + kind_.size()) + 1000;
@@ -314,8 +319,10 @@ int LayoutSolver::add(const LinearExpression& expression, NSLayoutRelation relat
   };
   if (relation == NSLayoutRelation::equal) {
     if (required) {
-      handle.marker = newSymbol(Kind::dummy);
-      insertTerm(handle.marker, 1);
+      if (editable || chooseSubject(row, handle) < 0) {
+        handle.marker = newSymbol(Kind::dummy);
+        insertTerm(handle.marker, 1);
+      }
     } else {
       // expression == plus - minus
       handle.marker = newError(-1);
@@ -331,8 +338,10 @@ int LayoutSolver::add(const LinearExpression& expression, NSLayoutRelation relat
     if (!required) handle.other = newError(-sign);
   }
 
+  if (handle.marker >= 0) row.base -= expression.constant;  // carried by the marker
   if (row.constant < 0) {
     row.constant = -row.constant;
+    row.base = -row.base;
     for (Term& t : row.terms) t.coefficient = -t.coefficient;
   }
   int subject = chooseSubject(row, handle);
@@ -356,7 +365,7 @@ int LayoutSolver::add(const LinearExpression& expression, NSLayoutRelation relat
     added = addWithArtificial(std::move(row), handle);
   }
   if (!added) {
-    eraseSymbol(handle.marker);
+    eraseSymbol(handle.marker);  // only rows with a marker can be refused
     restore();
     return -1;
   }
@@ -369,7 +378,7 @@ int LayoutSolver::add(const LinearExpression& expression, NSLayoutRelation relat
     id = static_cast<int>(handles_.size());
     handles_.push_back(handle);
   }
-  markerOf_[handle.marker] = id;
+  if (handle.marker >= 0) markerOf_[handle.marker] = id;
   restore();
   return id;
 }
@@ -440,6 +449,10 @@ void LayoutSolver::remove(int id) {
   reoptimize();
   if (failed_) return;
   const Handle handle = handles_[id];
+  if (handle.marker < 0) {
+    failed_ = true;  // not editable: the caller builds the tableau afresh
+    return;
+  }
   freeHandles_.push_back(id);
   budget_ = kPivotsPerSize * static_cast<std::int64_t>(rows_.size() + kind_.size()) + 1000;
   // The row's errors leave the objective.
@@ -512,6 +525,10 @@ void LayoutSolver::setConstant(int id, double constant) {
   if (failed_) return;
   Handle& handle = handles_[id];
   if (constant == handle.constant) return;
+  if (handle.marker < 0) {
+    failed_ = true;  // not editable: the caller builds the tableau afresh
+    return;
+  }
   handle.constant = constant;
   pending_ = true;
   // The marker occurs in this row alone: the rows whose constants follow
@@ -527,9 +544,10 @@ double LayoutSolver::constantOf(const Row& row) const {
   // With every parametric symbol at 0 the constants solve the rows as first
   // written; they are linear in those rows' constants, and a row's marker
   // carries its constant into every tableau row that names it (a shift of
-  // the marker by constant / sign is the same change). Summing afresh keeps
+  // the marker by constant / sign is the same change); the constants of
+  // rows without a marker are folded into `base`. Summing afresh keeps
   // changed constants from drifting by rounding pass after pass.
-  double constant = 0;
+  double constant = row.base;
   if (const int own = markerOf_[row.basic]; own >= 0) {
     constant -= handles_[own].constant / handles_[own].markerSign;
   }

@@ -15,14 +15,19 @@
 //   else through an artificial variable minimised first). A required row
 //   that cannot hold together with the required rows already added is
 //   refused and leaves the tableau as it was.
+// - A required equality that the caller will never change or remove, and
+//   that can be solved for a caller variable, carries no dummy: its
+//   constant is folded into the rows, so that chains of such rows stay
+//   short. Changing or removing it marks the solver failed.
 // - The primal simplex restores the optimum after a row is added or
 //   removed; the dual simplex restores it after a constant changed. Both
 //   choose their pivots by the smallest-index rule, which cannot cycle.
 //
 // Every public call but setConstant() leaves the tableau feasible and
 // optimal, or marks it failed() (constant changes that made the required
-// rows contradictory, or a pivot limit reached on numerically hopeless
-// input): the caller then builds a new solver. Variables that no row fixes
+// rows contradictory, a change to a row that is not editable, or a pivot
+// limit reached on numerically hopeless input): the caller then builds a
+// new solver. Variables that no row fixes
 // read as 0.
 // Single-threaded; owns its data.
 #ifndef PLATFORM_UIKIT_LAYOUT_SOLVER_H_
@@ -64,8 +69,10 @@ class LayoutSolver {
 
   // Adds `expression (relation) 0` at `priority` and re-optimises. Returns
   // the row's handle, or -1 for a required row that cannot hold with the
-  // required rows already added (the rows are then as they were).
-  int add(const LinearExpression& expression, NSLayoutRelation relation, float priority);
+  // required rows already added (the rows are then as they were). Only an
+  // `editable` row may later be given to setConstant() or remove().
+  int add(const LinearExpression& expression, NSLayoutRelation relation, float priority,
+          bool editable);
   void remove(int row);
   // Gives the row's expression the constant `constant`. Constants are
   // changed together: the tableau is made optimal again by reoptimize(),
@@ -94,6 +101,9 @@ class LayoutSolver {
   struct Row {
     int basic = -1;
     double constant = 0;
+    // The part of `constant` that comes from rows without a marker; the
+    // rest follows the markers' constants.
+    double base = 0;
     std::vector<Term> terms;
   };
   // One priority's part of the objective: a coefficient per symbol.
