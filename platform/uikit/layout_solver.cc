@@ -122,7 +122,7 @@ void LayoutSolver::addScaled(std::vector<Term>& terms, std::span<const Term> oth
       ++j;
     }
   }
-  terms.assign(merged_.begin(), merged_.end());
+  terms.swap(merged_);
 }
 
 namespace {
