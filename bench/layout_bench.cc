@@ -30,11 +30,16 @@ void fullPass(benchmark::State& state, Make make) {
   }
 }
 
+// The first change of a constraint after its row was solved builds the
+// tableau afresh (a full pass) and leaves the row editable; the changes
+// after it are measured.
 template <class Make>
 void passAfterOneConstantChange(benchmark::State& state, Make make) {
   LayoutTree tree = make();
   tree.root->layoutIfNeeded();
-  double constant = tree.firstTop->constant();
+  double constant = tree.firstTop->constant() + 1;
+  tree.firstTop->setConstant(constant);
+  tree.root->layoutIfNeeded();
   for (auto _ : state) {
     constant = constant == 0 ? 10 : 0;
     tree.firstTop->setConstant(constant);
