@@ -5,6 +5,10 @@
 #ifndef BENCH_PICKER_BENCH_SETUP_H_
 #define BENCH_PICKER_BENCH_SETUP_H_
 
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -33,6 +37,22 @@ inline std::shared_ptr<quoba::testing::FakeHttpTransport> answerWith(
   for (std::size_t i = 0; i < count; ++i) transport->enqueue(reply);
   quoba::QuobaSDK::shared().setTransport(transport);
   return transport;
+}
+
+// Allocates, touches and frees blocks the way other work of the app does
+// between two loads (pictures, other screens), then hands the freed memory
+// back to the system as the allocator does with large blocks over time, so
+// that what a load touches next is fresh memory.
+inline void otherWork() {
+  constexpr std::size_t kBlock = std::size_t{1} << 20;
+  std::vector<std::unique_ptr<char[]>> blocks;
+  for (int i = 0; i < 48; ++i) {
+    blocks.emplace_back(new char[kBlock]);
+    std::fill_n(blocks.back().get(), kBlock, static_cast<char>(i));
+  }
+  benchmark::DoNotOptimize(blocks);
+  blocks.clear();
+  malloc_trim(0);
 }
 
 }  // namespace bench

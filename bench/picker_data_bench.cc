@@ -4,7 +4,6 @@
 // fake transport answers at once, so the figures are the client's own work.
 // The load's peak memory is measured apart, in picker_load_memory_bench.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -37,6 +36,7 @@ using quoba::testing::FakeHttpTransport;
 using quoba::testing::FakeReply;
 
 using bench::answerWith;
+using bench::otherWork;
 using bench::setUpSdk;
 
 std::shared_ptr<DataProvider> loadedProvider(int count) {
@@ -73,21 +73,6 @@ void BM_LoadFriends(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_LoadFriends)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// Allocates, touches and frees blocks the way other work of the app does
-// between two loads (pictures, other screens), then hands the freed memory
-// back to the system as the allocator does with large blocks over time.
-void otherWork() {
-  constexpr std::size_t kBlock = std::size_t{1} << 20;
-  std::vector<std::unique_ptr<char[]>> blocks;
-  for (int i = 0; i < 48; ++i) {
-    blocks.emplace_back(new char[kBlock]);
-    std::fill_n(blocks.back().get(), kBlock, static_cast<char>(i));
-  }
-  benchmark::DoNotOptimize(blocks);
-  blocks.clear();
-  malloc_trim(0);
-}
 
 // (a) as an app meets it: the reply arrives on a transport worker that has
 // not decoded a reply before (a new thread, so nothing kept on a worker

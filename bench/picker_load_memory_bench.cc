@@ -7,7 +7,6 @@
 // This program counts allocations (allocation_counter.h), which slows every
 // one of them, so the load's time is measured in picker_data_bench, not here.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -44,21 +43,6 @@ std::int64_t touchedSince(const rusage& before) {
   rusage now{};
   getrusage(RUSAGE_SELF, &now);
   return static_cast<std::int64_t>(now.ru_minflt - before.ru_minflt) * sysconf(_SC_PAGESIZE);
-}
-
-// Allocates, touches and frees blocks as other work of the app does, then
-// hands the freed memory back to the system, so that what a load touches
-// next is fresh memory (see BM_LoadFriendsFresh in picker_data_bench).
-void otherWork() {
-  constexpr std::size_t kBlock = std::size_t{1} << 20;
-  std::vector<std::unique_ptr<char[]>> blocks;
-  for (int i = 0; i < 48; ++i) {
-    blocks.emplace_back(new char[kBlock]);
-    std::fill_n(blocks.back().get(), kBlock, static_cast<char>(i));
-  }
-  benchmark::DoNotOptimize(blocks);
-  blocks.clear();
-  malloc_trim(0);
 }
 
 // The most bytes live at once while a load of 10,000 friends runs from the
@@ -99,7 +83,7 @@ void BM_LoadFriendsPeakMemory(benchmark::State& state) {
   std::int64_t touched[2] = {0, 0};
   int loads = 0;
   for (auto _ : state) {
-    if (fresh) otherWork();
+    if (fresh) bench::otherWork();
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     // The queued body is live before the load; the load's own copy replaces it.
