@@ -14,6 +14,7 @@
 #define PLATFORM_UIKIT_LAYOUT_CONSTRAINT_H_
 
 #include <compare>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,8 +108,13 @@ class NSLayoutConstraint : public std::enable_shared_from_this<NSLayoutConstrain
   double constant_ = 0;
   UILayoutPriority priority_;
   std::weak_ptr<UIView> holder_;
+  // The layout engine that last gave this constraint a row (its serial), and
+  // its record there; so that a pass finds the record without a lookup.
+  std::uint64_t layoutEngine_ = 0;
+  void* layoutRecord_ = nullptr;
 
   friend class UIView;
+  friend class LayoutEngine;
 };
 
 const char* rawValue(NSLayoutAttribute attribute);

@@ -119,6 +119,8 @@ void logLayoutWarning(const std::string& message) {
   }
 }
 
+LayoutEngine::LayoutEngine(bool fitting) : fitting_(fitting), id_(nextSerial()) {}
+
 LayoutEngine::~LayoutEngine() = default;
 
 void LayoutEngine::solve(UIView& root) {
@@ -171,6 +173,7 @@ void LayoutEngine::reset() {
     std::erase_if(edited_, [this](const NSLayoutConstraint* c) { return !constraints_.count(c); });
   }
   constraints_.clear();
+  id_ = nextSerial();  // the records the constraints name are gone
   dropped_ = 0;
 }
 
@@ -181,6 +184,8 @@ void LayoutEngine::run(UIView& root, CGSize target, UILayoutPriority horizontal,
   changed_ = fresh_;
   rebuild_ = false;
   sequence_ = 0;
+  seenConstraints_ = 0;
+  seenSlots_ = 0;
   additions_.clear();
   changes_.clear();
   views_.clear();
@@ -263,6 +268,7 @@ int LayoutEngine::slotFor(UIView& view) {
   }
   ViewSlot& slot = slots_[it->second];
   slot.view = &view;
+  if (slot.seen != serial_) ++seenSlots_;
   slot.seen = serial_;
   return it->second;
 }
@@ -384,9 +390,20 @@ void LayoutEngine::sizeRows(ViewSlot& slot, CGSize size, const UIView& view) {
 }
 
 void LayoutEngine::constraintRow(NSLayoutConstraint& constraint) {
-  auto [it, inserted] = constraints_.try_emplace(&constraint);
-  ConstraintRecord& record = it->second;
+  bool inserted = false;
+  ConstraintRecord* found = constraint.layoutEngine_ == id_
+                                ? static_cast<ConstraintRecord*>(constraint.layoutRecord_)
+                                : nullptr;
+  if (found == nullptr) {
+    auto [it, added] = constraints_.try_emplace(&constraint);
+    inserted = added;
+    found = &it->second;
+    constraint.layoutEngine_ = id_;
+    constraint.layoutRecord_ = found;
+  }
+  ConstraintRecord& record = *found;
   if (inserted) record.constraint = constraint.shared_from_this();
+  if (record.seen != serial_) ++seenConstraints_;
   record.seen = serial_;
   const std::shared_ptr<LayoutItem> first = constraint.firstItem();
   const std::shared_ptr<LayoutItem> second = constraint.secondItem();
@@ -439,16 +456,18 @@ void LayoutEngine::constraintRow(NSLayoutConstraint& constraint) {
 }
 
 void LayoutEngine::removeUnseen() {
-  for (auto it = constraints_.begin(); it != constraints_.end();) {
+  for (auto it = constraints_.begin(); seenConstraints_ < constraints_.size();) {
     if (it->second.seen == serial_) {
       ++it;
       continue;
     }
     if (it->second.row.present) edited_.insert(it->first);
     discard(it->second.row);
+    NSLayoutConstraint& constraint = *it->second.constraint;
+    if (constraint.layoutEngine_ == id_) constraint.layoutEngine_ = 0;
     it = constraints_.erase(it);
   }
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
+  for (std::size_t i = 0; seenSlots_ < slotOf_.size() && i < slots_.size(); ++i) {
     ViewSlot& slot = slots_[i];
     if (slot.view == nullptr || slot.seen == serial_) continue;
     for (RowState& row : slot.frame) discard(row);

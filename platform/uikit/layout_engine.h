@@ -136,7 +136,7 @@ class LayoutEngine {
     int variable;
   };
 
-  explicit LayoutEngine(bool fitting) : fitting_(fitting) {}
+  explicit LayoutEngine(bool fitting);
   void pass(UIView& root, CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical);
   void run(UIView& root, CGSize target, UILayoutPriority horizontal, UILayoutPriority vertical);
   void reset();
@@ -166,6 +166,9 @@ class LayoutEngine {
   }
 
   bool fitting_;
+  // Names this engine's records on the constraints (NSLayoutConstraint's
+  // hint); a new one with each fresh tableau.
+  std::uint64_t id_;
   LayoutSolver solver_;
   std::vector<ViewSlot> slots_;
   std::vector<int> freeSlots_;
@@ -183,6 +186,10 @@ class LayoutEngine {
   bool changed_ = false;
   bool rebuild_ = false;
   int sequence_ = 0;
+  // The constraints and slots seen so far: when they are all of them,
+  // nothing is left to remove.
+  std::size_t seenConstraints_ = 0;
+  std::size_t seenSlots_ = 0;
   // The views laid out, in tree order, held for the pass; the slot of each
   // one's superview (-1 for the root); their intrinsic sizes.
   std::vector<std::shared_ptr<UIView>> views_;
