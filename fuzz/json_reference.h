@@ -39,6 +39,19 @@ inline std::optional<ReferenceObject> referenceObject(const foundation::Data& bo
   return found;
 }
 
+// Whether nlohmann refuses `body` only for a number too large to hold (an
+// integer past 64 bits whose double overflows, or an exponent past the
+// double's range). The kit reads such a body and leaves that number empty.
+inline bool refusedForNumberRange(const foundation::Data& body) {
+  try {
+    (void)foundation::Json::parse(body);
+  } catch (const foundation::Json::out_of_range& error) {
+    return error.id == 406;  // number overflow
+  } catch (const foundation::Json::exception&) {
+  }
+  return false;
+}
+
 // `json` as text the kit's readers take: nlohmann writes no repeated key,
 // and every number as an integer within 64 bits or a finite double.
 inline foundation::Data referenceText(const foundation::Json& json) {

@@ -23,6 +23,8 @@ void checkAnyBody(const foundation::Data& body) {
   const std::optional<std::int64_t> id = quoba::dudaruv::signupId(body);
   if (!id) return;
   const std::optional<kitfuzz::ReferenceObject> object = kitfuzz::referenceObject(body);
+  // A number out of range elsewhere in the body does not sink the reply.
+  if (!object && kitfuzz::refusedForNumberRange(body)) return;
   require(object.has_value(), "an id comes only from a JSON object");
   if (object->repeatsTopLevelKey) return;
   require(object->json.contains("id") && object->json["id"].is_number_integer(),
