@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -303,9 +304,10 @@ std::optional<std::string> holdableCopy(std::string_view text, const std::uint32
       copy->reserve(text.size() + simdjson::SIMDJSON_PADDING);
       copy->append(text);
     }
-    // Every such number is at least as wide as "null" ("1e400").
-    copy->replace(begin, token.size(), "null");
-    copy->insert(begin + 4, token.size() - 4, ' ');
+    // Every such number is at least as wide as "null" ("1e400"): written
+    // over in place, padded with spaces, so nothing after it moves.
+    copy->replace(begin, 4, "null");
+    std::fill_n(copy->begin() + static_cast<std::ptrdiff_t>(begin + 4), token.size() - 4, ' ');
     unheld.push_back(nulls++);
   }
   return copy;
