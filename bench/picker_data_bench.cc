@@ -39,15 +39,24 @@ using bench::answerWith;
 using bench::otherWork;
 using bench::setUpSdk;
 
-std::shared_ptr<DataProvider> loadedProvider(int count) {
-  const FakeReply reply = FakeReply::json(
+// The reply of `count` generated friends, the same in every benchmark.
+FakeReply friendsReply(int count) {
+  return FakeReply::json(
       quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(count, 7)));
-  auto transport = answerWith(reply, 1);
-  auto provider = DataProvider::create(PickerFriendRequestParams::create({}));
+}
+
+// Loads the friends through the installed transport and waits for them.
+void loadFriends(DataProvider& provider) {
   bool done = false;
-  provider->requestPickerFriends(
+  provider.requestPickerFriends(
       [&done](const std::optional<UsersBySection>&, Error) { done = true; });
   foundation::MainQueue::shared().runUntil([&done] { return done; });
+}
+
+std::shared_ptr<DataProvider> loadedProvider(int count) {
+  auto transport = answerWith(friendsReply(count), 1);
+  auto provider = DataProvider::create(PickerFriendRequestParams::create({}));
+  loadFriends(*provider);
   return provider;
 }
 
@@ -55,18 +64,13 @@ std::shared_ptr<DataProvider> loadedProvider(int count) {
 void BM_LoadFriends(benchmark::State& state) {
   setUpSdk();
   const int count = static_cast<int>(state.range(0));
-  const FakeReply reply = FakeReply::json(
-      quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(count, 7)));
-  auto& queue = foundation::MainQueue::shared();
+  const FakeReply reply = friendsReply(count);
   for (auto _ : state) {
     state.PauseTiming();
     auto transport = answerWith(reply, 1);
     auto provider = DataProvider::create(PickerFriendRequestParams::create({}));
     state.ResumeTiming();
-    bool done = false;
-    provider->requestPickerFriends(
-        [&done](const std::optional<UsersBySection>&, Error) { done = true; });
-    queue.runUntil([&done] { return done; });
+    loadFriends(*provider);
     auto index = provider->getIndexData();
     benchmark::DoNotOptimize(index);
   }
@@ -81,9 +85,7 @@ BENCHMARK(BM_LoadFriends)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::k
 void BM_LoadFriendsFresh(benchmark::State& state) {
   setUpSdk();
   const int count = static_cast<int>(state.range(0));
-  const FakeReply reply = FakeReply::json(
-      quoba::testing::pickerFriendsReply(quoba::testing::generatedFriends(count, 7)));
-  auto& queue = foundation::MainQueue::shared();
+  const FakeReply reply = friendsReply(count);
   for (auto _ : state) {
     state.PauseTiming();
     auto transport = answerWith(reply, 1);
@@ -91,10 +93,7 @@ void BM_LoadFriendsFresh(benchmark::State& state) {
     auto provider = DataProvider::create(PickerFriendRequestParams::create({}));
     otherWork();
     state.ResumeTiming();
-    bool done = false;
-    provider->requestPickerFriends(
-        [&done](const std::optional<UsersBySection>&, Error) { done = true; });
-    queue.runUntil([&done] { return done; });
+    loadFriends(*provider);
     auto index = provider->getIndexData();
     benchmark::DoNotOptimize(index);
     state.PauseTiming();

@@ -65,18 +65,23 @@ foundation::Data encodeJpeg(int width, int height, J_COLOR_SPACE space, const Pi
   return bytes;
 }
 
-// A 1-bit grey PNG of any size, written row by row so that even a huge
-// image stays a small file.
-foundation::Data encodeHugeBlankPng(png_uint_32 width, png_uint_32 height) {
-  foundation::Data bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
+// Sends what `png` writes to the end of `bytes`.
+void writePngInto(png_structp png, foundation::Data& bytes) {
   png_set_write_fn(
       png, &bytes,
       [](png_structp p, png_bytep data, png_size_t n) {
         static_cast<foundation::Data*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
       },
       nullptr);
+}
+
+// A 1-bit grey PNG of any size, written row by row so that even a huge
+// image stays a small file.
+foundation::Data encodeHugeBlankPng(png_uint_32 width, png_uint_32 height) {
+  foundation::Data bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  writePngInto(png, bytes);
   png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -250,12 +255,7 @@ foundation::Data encodeRgbaPng(int side, const Pixels& pixels, bool interlaced) 
   foundation::Data bytes;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  png_set_write_fn(
-      png, &bytes,
-      [](png_structp p, png_bytep data, png_size_t n) {
-        static_cast<foundation::Data*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
-      },
-      nullptr);
+  writePngInto(png, bytes);
   png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGBA,
                interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
