@@ -321,7 +321,6 @@ KeyedReader::KeyedReader(JsonNode object, DecodeContext context)
   valuesBegin_ = static_cast<std::uint32_t>(pool.values.size());
   try {
     if (pool.shapes.size() <= depth_) pool.shapes.resize(depth_ + 1);
-    pool.values.reserve(valuesBegin_ + object_.size());
     // Keeps the shape at this depth while the keys match it, and from the
     // first key that differs on, makes it this object's.
     struct Walk {

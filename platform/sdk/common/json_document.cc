@@ -3,10 +3,14 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <new>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,231 +22,66 @@
 
 namespace quoba {
 
+namespace {
+
 namespace dom = simdjson::dom;
 
-namespace {
+// The longest text a document takes: every place in it fits in 32 bits.
+constexpr std::size_t kMaxTextBytes = std::size_t{0xFFFFFFFF} - 64;
 
-template <class T>
-JsonHandle wrap(const T& position) {
-  static_assert(sizeof(T) == sizeof(JsonHandle) && std::is_trivially_copyable_v<T>);
-  return std::bit_cast<JsonHandle>(position);
-}
+// simdjson counts the document itself as one level: kMaxDepth + 1 lets
+// exactly kMaxDepth nested arrays and objects through.
+constexpr std::size_t kParserDepth = JsonDocument::kMaxDepth + 1;
 
-template <class T>
-T unwrap(const JsonHandle& handle) {
-  return std::bit_cast<T>(handle);
-}
+// The parser's first stage, which finds the structural places of a text
+// (checking UTF-8 and strings on the way), with room for texts of
+// `capacity` bytes. A thread keeps one from one parse to the next (for
+// texts up to kKeptTextBytes), so that a transport worker does not allocate
+// (and the system hand out fresh pages for) its index for every reply; a
+// document holds it while it lives, and a parse that finds the thread's
+// one held, or a larger text, gets one of its own.
+struct IndexBuffers {
+  static constexpr std::size_t kKeptTextBytes = std::size_t{4} << 20;
 
-JsonNode::Kind kindOf(dom::element_type type) {
-  using Kind = JsonNode::Kind;
-  switch (type) {
-    case dom::element_type::ARRAY:
-      return Kind::Array;
-    case dom::element_type::OBJECT:
-      return Kind::Object;
-    case dom::element_type::INT64:
-      return Kind::Integer;
-    case dom::element_type::UINT64:
-      return Kind::Unsigned;
-    case dom::element_type::DOUBLE:
-      return Kind::Float;
-    case dom::element_type::STRING:
-      return Kind::String;
-    case dom::element_type::BOOL:
-      return Kind::Boolean;
-    case dom::element_type::NULL_VALUE:
-      return Kind::Null;
-  }
-  return Kind::Null;
-}
+  dom::parser parser;
+  std::size_t capacity = 0;
+  std::atomic<bool> held{false};
 
-// A null on the tape whose payload is not zero stands for a number that the
-// document cannot hold (see JsonDocument::parse); real nulls carry zero.
-constexpr std::uint64_t kUnheldNumberMark = 1;
-
-bool isUnheldNumber(const dom::element& element) {
-  const auto ref = std::bit_cast<simdjson::internal::tape_ref>(element);
-  return (ref.doc->tape[ref.json_index] & simdjson::internal::JSON_VALUE_MASK) == kUnheldNumberMark;
-}
-
-// True when `element` is or contains a marked null: a walk over its stretch
-// of the tape, in which a number's value takes a second word.
-bool holdsUnheldNumber(const dom::element& element) {
-  namespace internal = simdjson::internal;
-  const auto ref = std::bit_cast<internal::tape_ref>(element);
-  const std::size_t end = ref.after_element();
-  for (std::size_t i = ref.json_index; i < end; ++i) {
-    const std::uint64_t word = ref.doc->tape[i];
-    const auto type = static_cast<internal::tape_type>(word >> 56);
-    if (type == internal::tape_type::INT64 || type == internal::tape_type::UINT64 ||
-        type == internal::tape_type::DOUBLE) {
-      ++i;
-    } else if (type == internal::tape_type::NULL_VALUE &&
-               (word & internal::JSON_VALUE_MASK) == kUnheldNumberMark) {
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
-// The one place that turns parser positions into handles and back. Defined
-// in the struct, so that every call inlines.
-struct JsonAccess {
-  static JsonNode node(const dom::element& element) {
-    JsonNode::Kind kind = kindOf(element.type());
-    if (kind == JsonNode::Kind::Null && isUnheldNumber(element)) kind = JsonNode::Kind::OutOfRange;
-    return JsonNode(wrap(element), kind);
-  }
-  static dom::element element(const JsonNode& node) { return unwrap<dom::element>(node.handle_); }
-  static JsonNode::ElementIterator elementIterator(const dom::array::iterator& position) {
-    return JsonNode::ElementIterator(wrap(position));
-  }
-  static JsonNode::MemberIterator memberIterator(const dom::object::iterator& position) {
-    return JsonNode::MemberIterator(wrap(position));
-  }
-  static dom::array::iterator position(const JsonNode::ElementIterator& iterator) {
-    return unwrap<dom::array::iterator>(iterator.handle_);
-  }
-  static dom::object::iterator position(const JsonNode::MemberIterator& iterator) {
-    return unwrap<dom::object::iterator>(iterator.handle_);
+  // Room for a text of `length` bytes; false when it cannot be allocated.
+  bool reserve(std::size_t length) {
+    const std::size_t needed = std::max(length, dom::MINIMAL_DOCUMENT_CAPACITY);
+    if (capacity >= needed) return true;
+    capacity = 0;
+    if (parser.allocate(needed, kParserDepth) != simdjson::SUCCESS) return false;
+    capacity = needed;
+    return true;
   }
 };
 
-bool JsonNode::boolean() const {
-  return kind_ == Kind::Boolean && JsonAccess::element(*this).get_bool().value_unsafe();
-}
-
-std::int64_t JsonNode::integer() const {
-  return kind_ == Kind::Integer ? JsonAccess::element(*this).get_int64().value_unsafe() : 0;
-}
-
-std::uint64_t JsonNode::unsignedInteger() const {
-  return kind_ == Kind::Unsigned ? JsonAccess::element(*this).get_uint64().value_unsafe() : 0;
-}
-
-std::string_view JsonNode::text() const {
-  if (kind_ != Kind::String) return {};
-  return JsonAccess::element(*this).get_string().value_unsafe();
-}
-
-double JsonNode::number() const {
-  if (!isNumber()) return 0;
-  // get_double() converts integers too.
-  return JsonAccess::element(*this).get_double().value_unsafe();
-}
-
-std::size_t JsonNode::size() const {
-  if (kind_ == Kind::Array) return JsonAccess::element(*this).get_array().value_unsafe().size();
-  if (kind_ == Kind::Object) return JsonAccess::element(*this).get_object().value_unsafe().size();
-  return 0;
-}
-
-JsonNode::Range<JsonNode::ElementIterator> JsonNode::elements() const {
-  if (kind_ != Kind::Array) {
-    return {JsonAccess::elementIterator(dom::array::iterator()),
-            JsonAccess::elementIterator(dom::array::iterator())};
+std::shared_ptr<IndexBuffers> buffersFor(std::size_t length) {
+  thread_local std::shared_ptr<IndexBuffers> kept;
+  if (length <= IndexBuffers::kKeptTextBytes) {
+    if (!kept) kept = std::make_shared<IndexBuffers>();
+    if (!kept->held.exchange(true)) return kept;
   }
-  const dom::array array = JsonAccess::element(*this).get_array().value_unsafe();
-  return {JsonAccess::elementIterator(array.begin()), JsonAccess::elementIterator(array.end())};
-}
-
-JsonNode::Range<JsonNode::MemberIterator> JsonNode::members() const {
-  if (kind_ != Kind::Object) {
-    return {JsonAccess::memberIterator(dom::object::iterator()),
-            JsonAccess::memberIterator(dom::object::iterator())};
-  }
-  const dom::object object = JsonAccess::element(*this).get_object().value_unsafe();
-  return {JsonAccess::memberIterator(object.begin()), JsonAccess::memberIterator(object.end())};
-}
-
-void JsonNode::forEachMember(void (*visit)(void* context, std::string_view key, JsonNode value),
-                             void* context) const {
-  if (kind_ != Kind::Object) return;
-  const dom::object object = JsonAccess::element(*this).get_object().value_unsafe();
-  for (const dom::key_value_pair member : object) {
-    visit(context, member.key, JsonAccess::node(member.value));
-  }
-}
-
-std::optional<std::string> JsonNode::toJsonText() const {
-  const dom::element element = JsonAccess::element(*this);
-  if (holdsUnheldNumber(element)) return std::nullopt;
-  // simdjson's writer loops over the document and recurses only once every
-  // 16 levels, so a document within kMaxDepth writes with a shallow stack.
-  return simdjson::to_string(element);
-}
-
-JsonNode JsonNode::ElementIterator::operator*() const {
-  return JsonAccess::node(*JsonAccess::position(*this));
-}
-
-JsonNode::ElementIterator& JsonNode::ElementIterator::operator++() {
-  auto position = JsonAccess::position(*this);
-  ++position;
-  handle_ = wrap(position);
-  return *this;
-}
-
-bool JsonNode::ElementIterator::operator==(const ElementIterator& other) const {
-  return !(JsonAccess::position(*this) != JsonAccess::position(other));
-}
-
-JsonNode::Member JsonNode::MemberIterator::operator*() const {
-  const auto position = JsonAccess::position(*this);
-  return Member{position.key(), JsonAccess::node(position.value())};
-}
-
-JsonNode::MemberIterator& JsonNode::MemberIterator::operator++() {
-  auto position = JsonAccess::position(*this);
-  ++position;
-  handle_ = wrap(position);
-  return *this;
-}
-
-bool JsonNode::MemberIterator::operator==(const MemberIterator& other) const {
-  return !(JsonAccess::position(*this) != JsonAccess::position(other));
-}
-
-// The document alone outlives the parse: the parser's stage-one index and
-// any padded copy of the text go as soon as the tape is built.
-struct JsonDocument::Parsed {
-  dom::document document;
-  dom::element root;
-};
-
-JsonDocument::JsonDocument(std::unique_ptr<Parsed> parsed) : parsed_(std::move(parsed)) {}
-JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
-JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
-JsonDocument::~JsonDocument() = default;
-
-JsonNode JsonDocument::root() const { return JsonAccess::node(parsed_->root); }
-
-namespace {
-
-// Buffers for the document of a text of `length` bytes in which the parser
-// found `structurals` structural places, allocated for that document rather
-// than for the worst text of its length (at most what the parser would
-// reserve for the length). The tape takes one word a place, but none for
-// "," and ":" and two for a number; a number that follows a "," or ":"
-// makes up for it, and one that does not is the root or opens an array,
-// which has a "[" and a "]" of its own; the root takes two words more. A
-// string takes its text unescaped (never longer than on the wire, where two
-// quotes surround it), a length prefix of four bytes and a terminating
-// zero; the parser copies in blocks and needs its padding past the end.
-bool allocateFor(dom::document& document, std::size_t length, std::size_t structurals) {
-  const std::size_t tapeWords =
-      SIMDJSON_ROUNDUP_N(std::min(structurals + structurals / 2 + 4, length + 3), std::size_t{64});
-  const std::size_t strings = std::min(structurals, length / 2);
-  const std::size_t stringBytes = SIMDJSON_ROUNDUP_N(
-      std::min(length + 3 * strings, 5 * length / 3) + simdjson::SIMDJSON_PADDING, std::size_t{64});
-  document.tape.reset(new (std::nothrow) std::uint64_t[tapeWords]);
-  document.string_buf.reset(new (std::nothrow) std::uint8_t[stringBytes]);
-  return document.tape && document.string_buf;
+  auto own = std::make_shared<IndexBuffers>();
+  own->held = true;
+  return own;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The characters that may follow a number or a literal: white space and the
+// structural characters. A quote may not ("true\"a\"" is no JSON).
+constexpr std::array<bool, 256> kEndsToken = [] {
+  std::array<bool, 256> ends{};
+  for (const unsigned char c : std::string_view(" \t\n\r,:[]{}")) ends[c] = true;
+  return ends;
+}();
+
+bool endsToken(char c) { return kEndsToken[static_cast<unsigned char>(c)]; }
 
 // True when `token` is a number as JSON writes it:
 // -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
@@ -268,153 +107,550 @@ bool isJsonNumber(std::string_view token) {
   return at == token.size();
 }
 
-// A copy of `text`, padded, in which every number that the parser cannot
-// hold (an integer beyond the 64-bit ranges, a double that overflows) is a
-// "null" of the same width; its ordinal among the copy's nulls goes into
-// `unheld`. Numbers that are not JSON stay as they are, for the parse to
-// refuse. `structurals` are the text's structural places from stage one.
-// None when there is no such number.
-std::optional<std::string> holdableCopy(std::string_view text, const std::uint32_t* structurals,
-                                        std::size_t count, std::vector<std::size_t>& unheld) {
-  // Only numbers with an exponent or of this many characters at least can
-  // be beyond the parser: 19 digits may exceed the signed range.
-  constexpr std::size_t kLongestHeld = 18;
-  std::optional<std::string> copy;
-  dom::parser alone;
-  std::size_t nulls = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t begin = structurals[i];
-    if (begin >= text.size()) break;
-    const char first = text[begin];
-    if (first == 'n') ++nulls;
-    if (first != '-' && !isDigit(first)) continue;
-    std::size_t end = begin;
-    while (end < text.size() && (isDigit(text[end]) || text[end] == '-' || text[end] == '+' ||
-                                 text[end] == '.' || text[end] == 'e' || text[end] == 'E')) {
-      ++end;
-    }
-    const std::string_view token = text.substr(begin, end - begin);
-    if ((token.size() <= kLongestHeld && token.find_first_of("eE") == std::string_view::npos) ||
-        !isJsonNumber(token) ||
-        alone.parse(token.data(), token.size()).error() != simdjson::NUMBER_ERROR) {
-      continue;
-    }
-    if (!copy) {
-      copy.emplace();
-      copy->reserve(text.size() + simdjson::SIMDJSON_PADDING);
-      copy->append(text);
-    }
-    // Every such number is at least as wide as "null" ("1e400"): written
-    // over in place, padded with spaces, so nothing after it moves.
-    copy->replace(begin, 4, "null");
-    std::fill_n(copy->begin() + static_cast<std::ptrdiff_t>(begin + 4), token.size() - 4, ' ');
-    unheld.push_back(nulls++);
+// A JSON number's value as a double, read by simdjson's DOM parser itself,
+// so that every number reads exactly as it always has (its routines for
+// numbers differ at the edges, such as exponents beyond 64 bits); none when
+// it is beyond a double. Each thread keeps a parser and a padded buffer for
+// this: numbers with a fraction or exponent are few in replies.
+std::optional<double> doubleOf(std::string_view token) {
+  thread_local dom::parser numbers;
+  thread_local std::string padded;
+  padded.reserve(token.size() + simdjson::SIMDJSON_PADDING);
+  padded.assign(token);
+  double value;
+  if (numbers.parse(padded.data(), padded.size(), false).get_double().get(value) !=
+      simdjson::SUCCESS) {
+    return std::nullopt;
   }
-  return copy;
+  return value;
 }
 
-// Marks the nulls of the tape whose ordinals are in `unheld` (ascending).
-void markUnheld(dom::document& document, const std::vector<std::size_t>& unheld) {
-  namespace internal = simdjson::internal;
-  const std::size_t end = document.tape[0] & internal::JSON_VALUE_MASK;
-  std::size_t nulls = 0;
-  std::size_t next = 0;
-  for (std::size_t i = 1; i < end && next < unheld.size(); ++i) {
-    const auto type = static_cast<internal::tape_type>(document.tape[i] >> 56);
-    if (type == internal::tape_type::INT64 || type == internal::tape_type::UINT64 ||
-        type == internal::tape_type::DOUBLE) {
-      ++i;  // the number's value takes the next word
-    } else if (type == internal::tape_type::NULL_VALUE) {
-      if (nulls++ == unheld[next]) {
-        document.tape[i] |= kUnheldNumberMark;
-        ++next;
-      }
-    }
+// The kind a JSON number (`token`, checked) reads as: a whole number within
+// the signed 64-bit range, one above it within the unsigned range, a number
+// with a fraction or exponent that a double holds, or none of these.
+JsonNode::Kind kindOfNumber(std::string_view token) {
+  using Kind = JsonNode::Kind;
+  // Up to 18 digits, with or without a sign, always fit.
+  constexpr std::size_t kAlwaysHeld = 18;
+  if (token.find_first_of(".eE") != std::string_view::npos) {
+    return doubleOf(token) ? Kind::Float : Kind::OutOfRange;
   }
+  if (token.size() <= kAlwaysHeld) return Kind::Integer;
+  if (token.front() == '-') {
+    std::int64_t value;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    return error == std::errc() ? Kind::Integer : Kind::OutOfRange;
+  }
+  std::uint64_t value;
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+  if (error != std::errc()) return Kind::OutOfRange;
+  return value > static_cast<std::uint64_t>(INT64_MAX) ? Kind::Unsigned : Kind::Integer;
 }
 
-// The parser of the calling thread, kept from one parse to the next so that
-// a transport worker does not allocate (and the system hand out fresh pages
-// for) its index of 4 bytes a byte of text for every reply. Each thread has
-// its own, and it never leaves parse(), so no parser is shared between
-// threads. Texts larger than kKeptTextBytes get a parser of their own, freed
-// after the parse, so that a worker keeps at most 16 MiB for it.
-struct KeptParser {
-  static constexpr std::size_t kKeptTextBytes = std::size_t{4} << 20;
+// True when `text` holds a backslash. Reads whole words, up to 7 bytes
+// past the end of `text`: a document's text has its padding there.
+bool holdsBackslash(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  constexpr std::uint64_t kBackslashes = kOnes * static_cast<unsigned char>('\\');
+  for (std::size_t at = 0; at < text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    word ^= kBackslashes;  // a backslash is now a zero byte
+    std::uint64_t zeros = (word - kOnes) & ~word & kHighs;
+    if (text.size() - at < 8) zeros &= (std::uint64_t{1} << (8 * (text.size() - at))) - 1;
+    if (zeros != 0) return true;
+  }
+  return false;
+}
 
-  dom::parser parser;
-  std::size_t capacity = 0;
+// A document is its text and the structural places that the parser's first
+// stage found in it (a value, key, "," or ":", or a close), plus what the
+// check found that reading needs: where each array and object closes, and
+// the unescaped texts of strings that hold escapes. Values are read from
+// the text when asked for.
+//
+// Arrays and objects are numbered in the order they open, and every handle
+// into the document carries, beside its place, the number of arrays and
+// objects that open before it, so that stepping over one is a look-up.
+struct DocumentText {
+  struct Container {
+    std::uint32_t close;  // the place of its "]" or "}"
+    std::uint32_t next;   // the number of the first array or object after it
+  };
+  struct Escaped {
+    std::uint32_t place;
+    std::uint32_t offset;  // in `unescaped`: the length (4 bytes), then the text
+  };
+
+  foundation::Data text;  // with at least SIMDJSON_PADDING bytes of spare capacity
+  std::shared_ptr<IndexBuffers> buffers;
+  const char* bytes = nullptr;  // text.data()
+  std::size_t length = 0;       // text.size()
+  const std::uint32_t* places = nullptr;
+  std::uint32_t count = 0;
+  std::vector<Container> containers;
+  std::vector<Escaped> escaped;  // by place
+  std::string unescaped;
+
+  ~DocumentText() {
+    if (buffers) buffers->held = false;
+  }
+
+  char at(std::uint32_t place) const { return bytes[places[place]]; }
+
+  // A value's place with the number of arrays and objects before it.
+  struct Step {
+    std::uint32_t place;
+    std::uint32_t containers;
+  };
+  // Where the value at `at` ends: the place after it, with its count.
+  Step after(Step at) const {
+    const char c = this->at(at.place);
+    if (c != '{' && c != '[') return {at.place + 1, at.containers};
+    const Container& container = containers[at.containers];
+    return {container.close + 1, container.next};
+  }
+  // The element after the one at `at` (for a member, `at` is its key and
+  // its value is two places on), or the close when it is the last.
+  Step next(Step at, std::uint32_t valueOffset) const {
+    const Step end = after({at.place + valueOffset, at.containers});
+    return this->at(end.place) == ',' ? Step{end.place + 1, end.containers} : end;
+  }
+  // The string's text on the wire, between its quotes: the closing quote
+  // is the last one before the next token, with only white space between.
+  // None (a null view) when there is no closing quote there.
+  std::string_view wireString(std::uint32_t place) const {
+    const std::size_t begin = places[place] + 1;
+    std::size_t end = place + 1 < count ? places[place + 1] : length;
+    while (end > begin && isSpace(bytes[end - 1])) --end;
+    if (end <= begin || bytes[end - 1] != '"') return {};
+    return std::string_view(bytes + begin, end - 1 - begin);
+  }
+  std::string_view string(std::uint32_t place) const {
+    const std::string_view wire = wireString(place);
+    if (escaped.empty() || !holdsBackslash(wire)) return wire;
+    const auto found = std::lower_bound(
+        escaped.begin(), escaped.end(), place,
+        [](const Escaped& entry, std::uint32_t wanted) { return entry.place < wanted; });
+    std::uint32_t size;
+    std::memcpy(&size, unescaped.data() + found->offset, sizeof size);
+    return std::string_view(unescaped.data() + found->offset + sizeof size, size);
+  }
+  std::string_view token(std::uint32_t place) const {
+    std::size_t end = places[place];
+    while (end < length && !endsToken(bytes[end])) ++end;
+    return std::string_view(bytes + places[place], end - places[place]);
+  }
+  // The value at `at` as it stands in the text.
+  std::string_view wireValue(Step at) const {
+    const char* begin = bytes + places[at.place];
+    switch (this->at(at.place)) {
+      case '{':
+      case '[':
+        return std::string_view(begin, bytes + places[containers[at.containers].close] + 1 - begin);
+      case '"':
+        return std::string_view(begin, wireString(at.place).size() + 2);
+      default:
+        return token(at.place);
+    }
+  }
 };
 
-// simdjson counts the document itself as one level: kMaxDepth + 1 lets
-// exactly kMaxDepth nested arrays and objects through.
-constexpr std::size_t kParserDepth = JsonDocument::kMaxDepth + 1;
+// Checks the text's grammar over the structural places: one pass, without
+// recursion, that refuses what simdjson's second stage would refuse
+// (anything that is not one JSON value, nesting deeper than kMaxDepth, bad
+// escapes, numbers and literals) except numbers too large to hold, which
+// stay for their readers to refuse. Notes where each array and object
+// closes, and unescapes the strings that hold escapes.
+class Checker {
+ public:
+  Checker(DocumentText& document, const simdjson::internal::dom_parser_implementation& stages)
+      : document_(document), stages_(stages) {}
 
-// A parser for a text of `length` bytes: the thread's kept one, grown when
-// needed, or for a larger text `own`. None when it cannot be allocated.
-dom::parser* parserFor(std::size_t length, std::optional<dom::parser>& own) {
-  const std::size_t capacity = std::max(length, dom::MINIMAL_DOCUMENT_CAPACITY);
-  if (capacity > KeptParser::kKeptTextBytes) {
-    own.emplace();
-    if (own->allocate(capacity, kParserDepth) != simdjson::SUCCESS) return nullptr;
-    return &*own;
+  bool check() {
+    for (std::uint32_t place = 0; place < document_.count; ++place) {
+      if (!step(place)) return false;
+    }
+    return state_ == State::kEnd && unescapeStrings();
   }
-  thread_local KeptParser kept;
-  if (kept.capacity < capacity) {
-    kept.capacity = 0;
-    if (kept.parser.allocate(capacity, kParserDepth) != simdjson::SUCCESS) return nullptr;
-    kept.capacity = capacity;
+
+ private:
+  enum class State { kValue, kValueOrClose, kKey, kKeyOrClose, kColon, kCommaOrClose, kEnd };
+
+  bool step(std::uint32_t place) {
+    const char c = document_.at(place);
+    switch (state_) {
+      case State::kValueOrClose:
+        if (c == ']') return close(place, false);
+        [[fallthrough]];
+      case State::kValue:
+        return value(place, c);
+      case State::kKeyOrClose:
+        if (c == '}') return close(place, true);
+        [[fallthrough]];
+      case State::kKey:
+        if (c != '"' || !string(place)) return false;
+        state_ = State::kColon;
+        return true;
+      case State::kColon:
+        if (c != ':') return false;
+        state_ = State::kValue;
+        return true;
+      case State::kCommaOrClose:
+        if (c == ',') {
+          state_ = objects_[depth_ - 1] ? State::kKey : State::kValue;
+          return true;
+        }
+        if (c == '}' || c == ']') return close(place, c == '}');
+        return false;
+      case State::kEnd:
+        return false;
+    }
+    return false;
   }
-  return &kept.parser;
-}
+
+  bool value(std::uint32_t place, char c) {
+    switch (c) {
+      case '{':
+      case '[':
+        if (depth_ == JsonDocument::kMaxDepth) return false;
+        opens_[depth_] = static_cast<std::uint32_t>(document_.containers.size());
+        objects_[depth_] = c == '{';
+        ++depth_;
+        document_.containers.push_back({});
+        state_ = c == '{' ? State::kKeyOrClose : State::kValueOrClose;
+        return true;
+      case '"':
+        if (!string(place)) return false;
+        break;
+      case 't':
+        if (!literal(place, "true")) return false;
+        break;
+      case 'f':
+        if (!literal(place, "false")) return false;
+        break;
+      case 'n':
+        if (!literal(place, "null")) return false;
+        break;
+      default:
+        if (!isJsonNumber(document_.token(place))) return false;
+        break;
+    }
+    afterValue();
+    return true;
+  }
+
+  bool close(std::uint32_t place, bool object) {
+    if (depth_ == 0 || objects_[depth_ - 1] != object) return false;
+    --depth_;
+    DocumentText::Container& container = document_.containers[opens_[depth_]];
+    container.close = place;
+    container.next = static_cast<std::uint32_t>(document_.containers.size());
+    afterValue();
+    return true;
+  }
+
+  void afterValue() { state_ = depth_ == 0 ? State::kEnd : State::kCommaOrClose; }
+
+  // Finds the backslashes of the text and unescapes (and so checks) each
+  // string that holds one, with simdjson's own routine, into the
+  // document's store of unescaped texts. A text without escapes costs one
+  // fast search. No structural place lies inside a string, so the string
+  // that holds a backslash starts at the last place before it; a backslash
+  // outside every string is no JSON.
+  bool unescapeStrings() {
+    DocumentText& document = document_;
+    std::size_t from = 0;
+    while (const void* found = std::memchr(document.bytes + from, '\\', document.length - from)) {
+      const std::size_t backslash = static_cast<const char*>(found) - document.bytes;
+      const std::uint32_t* after =
+          std::upper_bound(document.places, document.places + document.count, backslash);
+      if (after == document.places) return false;
+      const auto place = static_cast<std::uint32_t>(after - document.places - 1);
+      const std::string_view wire = document.wireString(place);
+      if (document.at(place) != '"' || wire.data() == nullptr) return false;
+      std::string& store = document.unescaped;
+      const std::size_t offset = store.size();
+      if (offset > UINT32_MAX - wire.size()) return false;
+      store.resize(offset + sizeof(std::uint32_t) + wire.size() + simdjson::SIMDJSON_PADDING);
+      auto* to = reinterpret_cast<std::uint8_t*>(store.data() + offset + sizeof(std::uint32_t));
+      const std::uint8_t* end =
+          stages_.parse_string(reinterpret_cast<const std::uint8_t*>(wire.data()), to);
+      if (end == nullptr) return false;
+      const auto length = static_cast<std::uint32_t>(end - to);
+      std::memcpy(store.data() + offset, &length, sizeof length);
+      store.resize(offset + sizeof length + length);
+      document.escaped.push_back({place, static_cast<std::uint32_t>(offset)});
+      from = static_cast<std::size_t>(wire.data() + wire.size() + 1 - document.bytes);
+    }
+    return true;
+  }
+
+  // A string's text is read where it lies; only a string that holds
+  // escapes is unescaped (see unescapeStrings).
+  bool string(std::uint32_t place) { return document_.wireString(place).data() != nullptr; }
+
+  // A literal: `word` exactly, then the end of its token.
+  bool literal(std::uint32_t place, std::string_view word) const {
+    const std::size_t begin = document_.places[place];
+    if (document_.length - begin < word.size() ||
+        std::memcmp(document_.bytes + begin, word.data(), word.size()) != 0) {
+      return false;
+    }
+    const std::size_t end = begin + word.size();
+    return end == document_.length || endsToken(document_.bytes[end]);
+  }
+
+  DocumentText& document_;
+  const simdjson::internal::dom_parser_implementation& stages_;
+  State state_ = State::kValue;
+  std::size_t depth_ = 0;
+  std::uint32_t opens_[JsonDocument::kMaxDepth];  // the open containers' numbers
+  bool objects_[JsonDocument::kMaxDepth];
+};
 
 }  // namespace
 
-std::optional<JsonDocument> JsonDocument::parse(const foundation::Data& text) {
-  static_assert(simdjson::SIMDJSON_PADDING <= foundation::kDataPadding);
-  if (text.empty()) return std::nullopt;
+struct JsonDocument::Parsed : DocumentText {};
+
+// The one place that turns document places into handles and back. Defined
+// in the struct, so that every call inlines.
+struct JsonAccess {
+  struct Place {
+    const DocumentText* document;
+    DocumentText::Step step;
+  };
+
+  static JsonHandle wrap(Place place) {
+    static_assert(sizeof(Place) == sizeof(JsonHandle) && std::is_trivially_copyable_v<Place>);
+    return std::bit_cast<JsonHandle>(place);
+  }
+  static Place unwrap(const JsonHandle& handle) { return std::bit_cast<Place>(handle); }
+
+  static JsonNode node(const DocumentText* document, DocumentText::Step step) {
+    using Kind = JsonNode::Kind;
+    Kind kind;
+    switch (document->at(step.place)) {
+      case '{':
+        kind = Kind::Object;
+        break;
+      case '[':
+        kind = Kind::Array;
+        break;
+      case '"':
+        kind = Kind::String;
+        break;
+      case 't':
+      case 'f':
+        kind = Kind::Boolean;
+        break;
+      case 'n':
+        kind = Kind::Null;
+        break;
+      default:
+        kind = kindOfNumber(document->token(step.place));
+        break;
+    }
+    return JsonNode(wrap({document, step}), kind);
+  }
+  static Place place(const JsonNode& node) { return unwrap(node.handle_); }
+  static Place place(const JsonNode::ElementIterator& iterator) { return unwrap(iterator.handle_); }
+  static Place place(const JsonNode::MemberIterator& iterator) { return unwrap(iterator.handle_); }
+  static JsonNode::ElementIterator elementIterator(Place at) {
+    return JsonNode::ElementIterator(wrap(at));
+  }
+  static JsonNode::MemberIterator memberIterator(Place at) {
+    return JsonNode::MemberIterator(wrap(at));
+  }
+  // The first child of the array or object at `at`, and its close.
+  static std::pair<Place, Place> children(Place at) {
+    const DocumentText::Container& container = at.document->containers[at.step.containers];
+    return {{at.document, {at.step.place + 1, at.step.containers + 1}},
+            {at.document, {container.close, container.next}}};
+  }
+};
+
+bool JsonNode::boolean() const {
+  const auto at = JsonAccess::place(*this);
+  return kind_ == Kind::Boolean && at.document->at(at.step.place) == 't';
+}
+
+std::int64_t JsonNode::integer() const {
+  if (kind_ != Kind::Integer) return 0;
+  const auto at = JsonAccess::place(*this);
+  const std::string_view token = at.document->token(at.step.place);
+  std::int64_t value = 0;
+  std::from_chars(token.data(), token.data() + token.size(), value);
+  return value;
+}
+
+std::uint64_t JsonNode::unsignedInteger() const {
+  if (kind_ != Kind::Unsigned) return 0;
+  const auto at = JsonAccess::place(*this);
+  const std::string_view token = at.document->token(at.step.place);
+  std::uint64_t value = 0;
+  std::from_chars(token.data(), token.data() + token.size(), value);
+  return value;
+}
+
+std::string_view JsonNode::text() const {
+  if (kind_ != Kind::String) return {};
+  const auto at = JsonAccess::place(*this);
+  return at.document->string(at.step.place);
+}
+
+double JsonNode::number() const {
+  switch (kind_) {
+    case Kind::Integer:
+      return static_cast<double>(integer());
+    case Kind::Unsigned:
+      return static_cast<double>(unsignedInteger());
+    case Kind::Float: {
+      const auto at = JsonAccess::place(*this);
+      return doubleOf(at.document->token(at.step.place)).value_or(0);
+    }
+    default:
+      return 0;
+  }
+}
+
+std::size_t JsonNode::size() const {
+  std::size_t count = 0;
+  if (kind_ == Kind::Array) {
+    for (auto it = elements().begin(), end = elements().end(); it != end; ++it) ++count;
+  } else if (kind_ == Kind::Object) {
+    for (auto it = members().begin(), end = members().end(); it != end; ++it) ++count;
+  }
+  return count;
+}
+
+JsonNode::Range<JsonNode::ElementIterator> JsonNode::elements() const {
+  if (kind_ != Kind::Array) {
+    return {JsonAccess::elementIterator({}), JsonAccess::elementIterator({})};
+  }
+  const auto [first, close] = JsonAccess::children(JsonAccess::place(*this));
+  return {JsonAccess::elementIterator(first), JsonAccess::elementIterator(close)};
+}
+
+JsonNode::Range<JsonNode::MemberIterator> JsonNode::members() const {
+  if (kind_ != Kind::Object) {
+    return {JsonAccess::memberIterator({}), JsonAccess::memberIterator({})};
+  }
+  const auto [first, close] = JsonAccess::children(JsonAccess::place(*this));
+  return {JsonAccess::memberIterator(first), JsonAccess::memberIterator(close)};
+}
+
+void JsonNode::forEachMember(void (*visit)(void* context, std::string_view key, JsonNode value),
+                             void* context) const {
+  if (kind_ != Kind::Object) return;
+  const auto [first, close] = JsonAccess::children(JsonAccess::place(*this));
+  const DocumentText* document = first.document;
+  for (DocumentText::Step member = first.step; member.place != close.step.place;
+       member = document->next(member, 2)) {
+    visit(context, document->string(member.place),
+          JsonAccess::node(document, {member.place + 2, member.containers}));
+  }
+}
+
+std::optional<std::string> JsonNode::toJsonText() const {
+  // The value's own text, read again by simdjson's DOM parser and written
+  // compact by its writer (which recurses only once every 16 levels, so a
+  // value within kMaxDepth writes with a shallow stack). A number too large
+  // to hold fails that parse: its text is not written.
+  const auto at = JsonAccess::place(*this);
+  if (at.document == nullptr) return std::nullopt;
+  const std::string_view wire = at.document->wireValue(at.step);
   try {
-    // The parser reads in blocks past the end: the text's spare capacity
-    // serves when there is enough (transports leave it), else a padded copy.
-    std::string padded;
-    std::string_view bytes = text;
-    if (text.capacity() - text.size() < simdjson::SIMDJSON_PADDING) {
-      padded.reserve(text.size() + simdjson::SIMDJSON_PADDING);
-      padded.append(text);
-      bytes = padded;
+    dom::parser parser;
+    if (parser.allocate(std::max(wire.size(), dom::MINIMAL_DOCUMENT_CAPACITY), kParserDepth) !=
+        simdjson::SUCCESS) {
+      return std::nullopt;
     }
+    const simdjson::padded_string padded(wire);
+    const auto parsed = parser.parse(padded);
+    if (parsed.error() != simdjson::SUCCESS) return std::nullopt;
+    return simdjson::to_string(parsed.value_unsafe());
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+JsonNode JsonNode::ElementIterator::operator*() const {
+  const auto at = JsonAccess::place(*this);
+  return JsonAccess::node(at.document, at.step);
+}
+
+JsonNode::ElementIterator& JsonNode::ElementIterator::operator++() {
+  const auto at = JsonAccess::place(*this);
+  handle_ = JsonAccess::wrap({at.document, at.document->next(at.step, 0)});
+  return *this;
+}
+
+bool JsonNode::ElementIterator::operator==(const ElementIterator& other) const {
+  return JsonAccess::place(*this).step.place == JsonAccess::place(other).step.place;
+}
+
+JsonNode::Member JsonNode::MemberIterator::operator*() const {
+  const auto at = JsonAccess::place(*this);
+  return Member{at.document->string(at.step.place),
+                JsonAccess::node(at.document, {at.step.place + 2, at.step.containers})};
+}
+
+JsonNode::MemberIterator& JsonNode::MemberIterator::operator++() {
+  const auto at = JsonAccess::place(*this);
+  handle_ = JsonAccess::wrap({at.document, at.document->next(at.step, 2)});
+  return *this;
+}
+
+bool JsonNode::MemberIterator::operator==(const MemberIterator& other) const {
+  return JsonAccess::place(*this).step.place == JsonAccess::place(other).step.place;
+}
+
+JsonDocument::JsonDocument(std::unique_ptr<Parsed> parsed) : parsed_(std::move(parsed)) {}
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
+JsonDocument::~JsonDocument() = default;
+
+JsonNode JsonDocument::root() const { return JsonAccess::node(parsed_.get(), {0, 0}); }
+
+std::optional<JsonDocument> JsonDocument::parse(const foundation::Data& text) {
+  if (text.empty() || text.size() > kMaxTextBytes) return std::nullopt;
+  try {
+    foundation::Data copy;
+    copy.reserve(text.size() + foundation::kDataPadding);
+    copy.append(text);
+    return parse(std::move(copy));
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::optional<JsonDocument> JsonDocument::parse(foundation::Data&& text) {
+  static_assert(simdjson::SIMDJSON_PADDING <= foundation::kDataPadding);
+  if (text.empty() || text.size() > kMaxTextBytes) return std::nullopt;
+  try {
     auto parsed = std::make_unique<Parsed>();
-    std::optional<dom::parser> ownParser;
-    dom::parser* parser = parserFor(bytes.size(), ownParser);
-    if (!parser) return std::nullopt;
-    // The parser finds the structural places (checking UTF-8) before the
-    // document is allocated, so that the document is sized by them, then
-    // builds it.
-    auto& stages = *parser->implementation;
-    const auto build = [&stages, &parsed](std::string_view from) {
-      if (stages.stage1(reinterpret_cast<const std::uint8_t*>(from.data()), from.size(),
-                        simdjson::stage1_mode::regular) != simdjson::SUCCESS) {
-        return simdjson::TAPE_ERROR;
-      }
-      if (!allocateFor(parsed->document, from.size(), stages.n_structural_indexes)) {
-        return simdjson::MEMALLOC;
-      }
-      return stages.stage2(parsed->document);
-    };
-    simdjson::error_code error = build(bytes);
-    if (error == simdjson::NUMBER_ERROR) {
-      // A number too large for the parser fails the whole text; it is taken
-      // as a null marked as an unheld number instead, so that only the field
-      // that has it is affected.
-      std::vector<std::size_t> unheld;
-      const std::optional<std::string> holdable =
-          holdableCopy(bytes, stages.structural_indexes.get(), stages.n_structural_indexes, unheld);
-      if (!holdable) return std::nullopt;
-      error = build(*holdable);
-      if (error == simdjson::SUCCESS) markUnheld(parsed->document, unheld);
+    parsed->text = std::move(text);
+    foundation::Data& body = parsed->text;
+    // simdjson reads in blocks past the end: the text's spare capacity
+    // serves when there is enough (transports leave it).
+    if (body.capacity() - body.size() < simdjson::SIMDJSON_PADDING) {
+      body.reserve(body.size() + foundation::kDataPadding);
     }
-    if (error != simdjson::SUCCESS) return std::nullopt;
-    parsed->root = parsed->document.root();
+    parsed->bytes = body.data();
+    parsed->length = body.size();
+    parsed->buffers = buffersFor(body.size());
+    IndexBuffers& buffers = *parsed->buffers;
+    if (!buffers.reserve(body.size())) return std::nullopt;
+    auto& stages = *buffers.parser.implementation;
+    if (stages.stage1(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(),
+                      simdjson::stage1_mode::regular) != simdjson::SUCCESS) {
+      return std::nullopt;
+    }
+    parsed->count = static_cast<std::uint32_t>(stages.n_structural_indexes);
+    parsed->places = stages.structural_indexes.get();
+    if (!Checker(*parsed, stages).check()) return std::nullopt;
     return JsonDocument(std::move(parsed));
   } catch (...) {
     // Only allocation can throw here; a body that cannot be held is no

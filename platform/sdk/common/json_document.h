@@ -1,26 +1,29 @@
 // A parsed reply body, read-only, for the decoders in json_decoding.h.
 //
-// JsonDocument::parse() reads a whole text with simdjson's DOM parser. The
-// text must be exactly one JSON value (white space around it allowed), valid
-// UTF-8 throughout, and nested at most kMaxDepth arrays and objects deep.
-// Anything else gives no document: a reply that breaks one of these rules
-// anywhere, also in a member no record reads, is not decodable. A number
-// that 64-bit integers (signed, or unsigned above the signed range) and
-// finite doubles cannot hold is no such fault: it stays in the document as
-// a value of kind OutOfRange, which no reader takes for a number, so that
-// only the field that has it is affected. The parser walks the text without
-// recursion, so no input can exhaust the stack; its memory grows with the
-// text's length only. A document keeps its values (a tape of 8 or 16 bytes
-// a value) and unescaped texts, not the text it was parsed from. The parser
-// also needs an index of 4 bytes for each byte of the text; each thread
-// keeps its own parser with that index from one parse to the next (for
-// texts up to 4 MiB), so that a transport worker does not allocate it for
-// every reply. The document's own buffers are sized after that index is
-// built, by the values it found, not for the worst text of that length: for
-// the picker's friend list the document is allocated at about 3.5 times the
-// text's size instead of about 10 times. A text with at least 64 bytes of
-// spare capacity (foundation::kDataPadding; the transports leave it) is
-// parsed where it lies, any other is copied first.
+// JsonDocument::parse() checks a whole text and keeps it, with an index of
+// where its values are, and reads each value from the text only when it is
+// asked for: no tree of values and no copy of the texts is built, so records
+// are decoded straight from the body. The text must be exactly one JSON
+// value (white space around it allowed), valid UTF-8 throughout, with valid
+// escapes, and nested at most kMaxDepth arrays and objects deep. Anything
+// else gives no document: a reply that breaks one of these rules anywhere,
+// also in a member no record reads, is not decodable. A number that 64-bit
+// integers (signed, or unsigned above the signed range) and finite doubles
+// cannot hold is no such fault: it is a value of kind OutOfRange, which no
+// reader takes for a number, so that only the field that has it is
+// affected. The check walks the text once, without recursion, so no input
+// can exhaust the stack.
+//
+// Memory: the document owns its text (a text handed over is kept as it is;
+// one passed by reference is copied) and holds an index of 8 bytes for each
+// structural place of the text (a value, key, "," or ":"), plus the
+// unescaped form of strings that hold escapes. simdjson's first stage finds
+// those places; it needs 4 bytes of room for each byte of text, which each
+// thread keeps from one parse to the next (for texts up to 4 MiB) while no
+// document of that thread holds it, so that a transport worker does not
+// allocate it for every reply. A text with at least 64 bytes of spare
+// capacity (foundation::kDataPadding; the transports leave it) is read where
+// it lies; another gets that room first.
 //
 // JsonNode is a small handle to one value of a document; it is valid while
 // its document lives (moving the document keeps it valid). Numbers keep the
@@ -29,7 +32,7 @@
 //
 // Code that walks a document recursively is bounded by kMaxDepth, since every
 // node comes from a parse within that limit. This header keeps simdjson out
-// of its includers: handles hold the parser's positions opaquely.
+// of its includers: handles hold the document's positions opaquely.
 //
 // Both are immutable after parsing; safe to read from any thread.
 #ifndef PLATFORM_SDK_COMMON_JSON_DOCUMENT_H_
@@ -164,10 +167,10 @@ class JsonDocument {
   // walk over a document shallow.
   static constexpr std::size_t kMaxDepth = 64;
 
-  // The document of `text`, or none (see above). Spare capacity of `text`
-  // serves as the parser's padding when there is enough; otherwise the
-  // parser works on a padded copy. Never throws.
+  // The document of `text`, or none (see above). The first keeps a copy of
+  // `text`; the second keeps `text` itself. Never throw.
   static std::optional<JsonDocument> parse(const foundation::Data& text);
+  static std::optional<JsonDocument> parse(foundation::Data&& text);
 
   JsonDocument(JsonDocument&&) noexcept;
   JsonDocument& operator=(JsonDocument&&) noexcept;

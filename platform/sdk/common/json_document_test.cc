@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace quoba {
@@ -67,6 +69,10 @@ TEST(JsonDocumentTest, NumbersKeepTheirKind) {
       {"18446744073709551615", Kind::Unsigned, 18446744073709551615.0},
       {"1.0", Kind::Float, 1.0},
       {"-2.5e2", Kind::Float, -250.0},
+      {"-0", Kind::Integer, 0},
+      // Below the smallest double: zero, however long the exponent.
+      {"1e-400", Kind::Float, 0},
+      {"30.1e-2922337203685477580800", Kind::Float, 0},
   };
   for (const auto& c : cases) {
     const auto document = JsonDocument::parse(c.text);
@@ -182,8 +188,55 @@ TEST(JsonDocumentTest, RefusesWhatIsNotOneJsonValue) {
       "[.5]",
       "[1e400,01]",
       "[99999999999999999999x]",
+      // Literals are whole words, followed by white space or structure.
+      "true\"a\"",
+      "[truefalse]",
+      "nullx",
+      "[1\"a\"]",
+      // A backslash belongs in a string, and starts a known escape.
+      "[\\]",
+      "\"\\x\"",
+      "\"\\u00G0\"",
   };
   for (const std::string& text : texts) EXPECT_FALSE(JsonDocument::parse(text)) << text;
+}
+
+TEST(JsonDocumentTest, EscapedKeysAndTextsReadUnescapedInAnyOrder) {
+  const auto document = JsonDocument::parse(
+      R"({"plain":"a","k\u0065y":"line\nbreak","x":["\"q\"","\\",","],"s\/t":"\ud83d\ude00"})");
+  ASSERT_TRUE(document);
+  std::vector<std::pair<std::string, std::string>> members;
+  for (const auto& [key, value] : document->root().members()) {
+    if (value.isString()) members.emplace_back(key, value.text());
+  }
+  // Texts are read after, before and between escaped ones.
+  EXPECT_EQ(members, (std::vector<std::pair<std::string, std::string>>{
+                         {"plain", "a"}, {"key", "line\nbreak"}, {"s/t", "\xf0\x9f\x98\x80"}}));
+  std::vector<std::string> texts;
+  auto list = document->root().members().begin();
+  ++list;
+  ++list;
+  ASSERT_EQ((*list).key, "x");
+  for (const JsonNode element : (*list).value.elements()) texts.emplace_back(element.text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"\"q\"", "\\", ","}));
+}
+
+TEST(JsonDocumentTest, DocumentsOfOneThreadLiveSideBySide) {
+  // A live document holds the thread's kept index; a second parse on the
+  // same thread gets its own, and both stay readable.
+  std::optional<JsonDocument> first = JsonDocument::parse(R"(["first",1])");
+  std::optional<JsonDocument> second = JsonDocument::parse(R"({"second":[true]})");
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->root().toJsonText(), R"(["first",1])");
+  EXPECT_EQ(second->root().toJsonText(), R"({"second":[true]})");
+  // A document freed on another thread hands the index back.
+  std::thread([moved = std::move(first)]() mutable { moved.reset(); }).join();
+  second.reset();
+  for (int round = 0; round < 3; ++round) {
+    const auto again = JsonDocument::parse(R"({"a":"\u0062"})");
+    ASSERT_TRUE(again);
+    EXPECT_EQ((*again->root().members().begin()).value.text(), "b");
+  }
 }
 
 TEST(JsonDocumentTest, ThreadsParseAtOnceEachWithItsOwnParser) {

@@ -36,13 +36,11 @@ class SdkJSONDecoder {
     return read<T>(JsonDocument::parse(body));
   }
 
-  // The same for a body the caller hands over: it is released as soon as it
-  // is parsed, before the records are built, so the two never add up.
+  // The same for a body the caller hands over: the records are read from
+  // it where it lies, without a copy, and it is released with them decoded.
   template <class T>
   std::optional<T> decode(foundation::Data&& body) const {
-    std::optional<JsonDocument> document = JsonDocument::parse(body);
-    foundation::Data().swap(body);
-    return read<T>(std::move(document));
+    return read<T>(JsonDocument::parse(std::move(body)));
   }
 
   DateRule dateRule() const { return context_.dateRule; }
