@@ -5,9 +5,13 @@
 // positions are not rounded, and the resolution is 72 dpi, so one device
 // unit is one point.
 //
-// Thread-safe: measurements are serialised by an internal lock (the Pango
-// context is not shared outside this object). The measurer owns its font map
-// and context.
+// Thread-safe: any thread may measure on any measurer. Every measurer lays
+// out through one process-wide font map, made by the first create() and
+// never freed, since Pango's own font thread may still be finishing work for
+// the map after a measurer that asked for it is gone. Pango font maps are not
+// thread-safe, so measurements on all measurers take turns under the map's
+// lock. Each measurer owns its Pango context, made from that map and not
+// shared outside this object.
 #ifndef PLATFORM_UIKIT_PANGO_TEXT_MEASURER_H_
 #define PLATFORM_UIKIT_PANGO_TEXT_MEASURER_H_
 
@@ -17,7 +21,6 @@
 #include "platform/uikit/text_measurer.h"
 
 typedef struct _PangoContext PangoContext;
-typedef struct _PangoFontMap PangoFontMap;
 
 namespace uikit {
 
@@ -35,15 +38,14 @@ class PangoTextMeasurer : public TextMeasurer {
   PangoTextMeasurer& operator=(const PangoTextMeasurer&) = delete;
 
  private:
-  PangoTextMeasurer(PangoFontMap* fontMap, PangoContext* context);
+  PangoTextMeasurer(PangoContext* context, std::mutex* fontMapMutex);
 
   TextMeasurement measureText(const std::string& text, const UIFont& font, double maxWidth,
                               std::int64_t numberOfLines,
                               NSLineBreakMode lineBreakMode) const override;
 
-  PangoFontMap* fontMap_;     // owned
-  PangoContext* context_;     // owned
-  mutable std::mutex mutex_;  // guards context_ and every layout made from it
+  PangoContext* const context_;     // owned
+  std::mutex* const fontMapMutex_;  // the shared font map's lock; guards context_ and its layouts
 };
 
 }  // namespace uikit

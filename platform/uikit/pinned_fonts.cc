@@ -67,10 +67,6 @@ bool usePinnedFonts(PangoFontMap* fontMap) {
   return true;
 }
 
-void releasePinnedFonts(PangoFontMap* fontMap) {
-  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), nullptr);
-}
-
 void setUpPinnedLayout(PangoLayout* layout, const std::string& text, const UIFont& font,
                        double maxWidth, std::int64_t numberOfLines, NSLineBreakMode lineBreakMode) {
   std::unique_ptr<PangoFontDescription, DescriptionDeleter> description(

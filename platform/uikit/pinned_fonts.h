@@ -30,9 +30,6 @@ inline constexpr double kPinnedFontResolution = 72;
 // kRegularFontPath and kBoldFontPath, unhinted. False, leaving
 // the map as it was, when either font file cannot be loaded.
 bool usePinnedFonts(PangoFontMap* fontMap);
-// Lets go of the configuration before the map is released (the map does
-// not give it up when it is finalised).
-void releasePinnedFonts(PangoFontMap* fontMap);
 
 // Sets `layout` up to show `text` (well-formed, non-empty) in `font` within
 // `maxWidth` (kUnlimitedWidth for none): wrapped between words, or between
