@@ -428,30 +428,26 @@ struct JsonAccess {
   }
   static Place unwrap(const JsonHandle& handle) { return std::bit_cast<Place>(handle); }
 
-  static JsonNode node(const DocumentText* document, DocumentText::Step step) {
+  static JsonNode::Kind kindAt(const DocumentText* document, std::uint32_t place) {
     using Kind = JsonNode::Kind;
-    Kind kind;
-    switch (document->at(step.place)) {
+    switch (document->at(place)) {
       case '{':
-        kind = Kind::Object;
-        break;
+        return Kind::Object;
       case '[':
-        kind = Kind::Array;
-        break;
+        return Kind::Array;
       case '"':
-        kind = Kind::String;
-        break;
+        return Kind::String;
       case 't':
       case 'f':
-        kind = Kind::Boolean;
-        break;
+        return Kind::Boolean;
       case 'n':
-        kind = Kind::Null;
-        break;
+        return Kind::Null;
       default:
-        kind = kindOfNumber(document->token(step.place));
-        break;
+        return kindOfNumber(document->token(place));
     }
+  }
+  static JsonNode node(const DocumentText* document, DocumentText::Step step) {
+    const JsonNode::Kind kind = kindAt(document, step.place);
     return JsonNode(wrap({document, step}), kind);
   }
   static Place place(const JsonNode& node) { return unwrap(node.handle_); }
