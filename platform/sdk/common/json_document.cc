@@ -33,14 +33,14 @@ constexpr std::size_t kMaxTextBytes = std::size_t{0xFFFFFFFF} - 64;
 // exactly kMaxDepth nested arrays and objects through.
 constexpr std::size_t kParserDepth = JsonDocument::kMaxDepth + 1;
 
-// The parser's first stage, which finds the structural places of a text
-// (checking UTF-8 and strings on the way), with room for texts of
-// `capacity` bytes. A thread keeps one from one parse to the next (for
-// texts up to kKeptTextBytes), so that a transport worker does not allocate
-// (and the system hand out fresh pages for) its index for every reply; a
-// document holds it while it lives, and a parse that finds the thread's
-// one held, or a larger text, gets one of its own.
-struct IndexBuffers {
+// simdjson's first stage, which finds the structural places of a text
+// (checking UTF-8 and strings on the way) and keeps them in its index, with
+// room for texts of `capacity` bytes. A thread keeps one from one parse to
+// the next (for texts up to kKeptTextBytes), so that a transport worker does
+// not allocate (and the system hand out fresh pages for) it for every
+// reply; a document holds it while it lives, and a parse that finds the
+// thread's one held, or a larger text, gets one of its own.
+struct StructuralIndex {
   static constexpr std::size_t kKeptTextBytes = std::size_t{4} << 20;
 
   dom::parser parser;
@@ -58,13 +58,13 @@ struct IndexBuffers {
   }
 };
 
-std::shared_ptr<IndexBuffers> buffersFor(std::size_t length) {
-  thread_local std::shared_ptr<IndexBuffers> kept;
-  if (length <= IndexBuffers::kKeptTextBytes) {
-    if (!kept) kept = std::make_shared<IndexBuffers>();
+std::shared_ptr<StructuralIndex> indexFor(std::size_t length) {
+  thread_local std::shared_ptr<StructuralIndex> kept;
+  if (length <= StructuralIndex::kKeptTextBytes) {
+    if (!kept) kept = std::make_shared<StructuralIndex>();
     if (!kept->held.exchange(true)) return kept;
   }
-  auto own = std::make_shared<IndexBuffers>();
+  auto own = std::make_shared<StructuralIndex>();
   own->held = true;
   return own;
 }
@@ -183,10 +183,10 @@ struct DocumentText {
     std::uint32_t offset;  // in `unescaped`: the length (4 bytes), then the text
   };
 
-  foundation::Data text;  // with at least SIMDJSON_PADDING bytes of spare capacity
-  std::shared_ptr<IndexBuffers> buffers;
-  const char* bytes = nullptr;  // text.data()
-  std::size_t length = 0;       // text.size()
+  foundation::Data text;                   // with at least SIMDJSON_PADDING bytes of spare capacity
+  std::shared_ptr<StructuralIndex> index;  // `places` lives in it
+  const char* bytes = nullptr;             // text.data()
+  std::size_t length = 0;                  // text.size()
   const std::uint32_t* places = nullptr;
   std::uint32_t count = 0;
   std::vector<Container> containers;
@@ -194,7 +194,7 @@ struct DocumentText {
   std::string unescaped;
 
   ~DocumentText() {
-    if (buffers) buffers->held = false;
+    if (index) index->held = false;
   }
 
   char at(std::uint32_t place) const { return bytes[places[place]]; }
@@ -636,10 +636,10 @@ std::optional<JsonDocument> JsonDocument::parse(foundation::Data&& text) {
     }
     parsed->bytes = body.data();
     parsed->length = body.size();
-    parsed->buffers = buffersFor(body.size());
-    IndexBuffers& buffers = *parsed->buffers;
-    if (!buffers.reserve(body.size())) return std::nullopt;
-    auto& stages = *buffers.parser.implementation;
+    parsed->index = indexFor(body.size());
+    StructuralIndex& index = *parsed->index;
+    if (!index.reserve(body.size())) return std::nullopt;
+    auto& stages = *index.parser.implementation;
     if (stages.stage1(reinterpret_cast<const std::uint8_t*>(body.data()), body.size(),
                       simdjson::stage1_mode::regular) != simdjson::SUCCESS) {
       return std::nullopt;

@@ -15,15 +15,16 @@
 // can exhaust the stack.
 //
 // Memory: the document owns its text (a text handed over is kept as it is;
-// one passed by reference is copied) and holds an index of 8 bytes for each
-// structural place of the text (a value, key, "," or ":"), plus the
-// unescaped form of strings that hold escapes. simdjson's first stage finds
-// those places; it needs 4 bytes of room for each byte of text, which each
-// thread keeps from one parse to the next (for texts up to 4 MiB) while no
-// document of that thread holds it, so that a transport worker does not
-// allocate it for every reply. A text with at least 64 bytes of spare
-// capacity (foundation::kDataPadding; the transports leave it) is read where
-// it lies; another gets that room first.
+// one passed by reference is copied) and uses simdjson's index of the
+// text's structural places (4 bytes for each value, key, "," and ":", and
+// each close), 8 bytes for each array and object, and the unescaped form of
+// strings that hold escapes. simdjson's first stage, which builds the index,
+// reserves 4 bytes for each byte of text; each thread keeps that reservation
+// from one parse to the next (for texts up to 4 MiB), held by the document
+// while it lives, so that a transport worker does not allocate it for every
+// reply; a parse while the thread's one is held gets its own. A text with at
+// least 64 bytes of spare capacity (foundation::kDataPadding; the transports
+// leave it) is read where it lies; another gets that room first.
 //
 // JsonNode is a small handle to one value of a document; it is valid while
 // its document lives (moving the document keeps it valid). Numbers keep the
