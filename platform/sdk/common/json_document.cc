@@ -111,18 +111,29 @@ bool isJsonNumber(std::string_view token) {
 // so that every number reads exactly as it always has (its routines for
 // numbers differ at the edges, such as exponents beyond 64 bits); none when
 // it is beyond a double. Each thread keeps a parser and a padded buffer for
-// this: numbers with a fraction or exponent are few in replies.
+// numbers up to kKeptNumberBytes long: numbers with a fraction or exponent
+// are few in replies, and a longer one (thousands of digits, which only a
+// hostile reply sends) gets a parser of its own, so that none is kept large.
 std::optional<double> doubleOf(std::string_view token) {
-  thread_local dom::parser numbers;
-  thread_local std::string padded;
-  padded.reserve(token.size() + simdjson::SIMDJSON_PADDING);
-  padded.assign(token);
-  double value;
-  if (numbers.parse(padded.data(), padded.size(), false).get_double().get(value) !=
-      simdjson::SUCCESS) {
-    return std::nullopt;
+  constexpr std::size_t kKeptNumberBytes = 256;
+  const auto read = [token](dom::parser& parser, std::string& padded) -> std::optional<double> {
+    padded.reserve(token.size() + simdjson::SIMDJSON_PADDING);
+    padded.assign(token);
+    double value;
+    if (parser.parse(padded.data(), padded.size(), false).get_double().get(value) !=
+        simdjson::SUCCESS) {
+      return std::nullopt;
+    }
+    return value;
+  };
+  if (token.size() > kKeptNumberBytes) {
+    dom::parser parser;
+    std::string padded;
+    return read(parser, padded);
   }
-  return value;
+  thread_local dom::parser parser;
+  thread_local std::string padded;
+  return read(parser, padded);
 }
 
 // The kind a JSON number (`token`, checked) reads as: a whole number within

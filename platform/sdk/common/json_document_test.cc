@@ -80,6 +80,12 @@ TEST(JsonDocumentTest, NumbersKeepTheirKind) {
     EXPECT_EQ(document->root().kind(), c.kind) << c.text;
     EXPECT_EQ(document->root().number(), c.number) << c.text;
   }
+  // A long number reads as exactly as a short one.
+  const std::string longNumber = "0." + std::string(300, '0') + "1";
+  const auto longDocument = JsonDocument::parse(longNumber);
+  ASSERT_TRUE(longDocument);
+  EXPECT_EQ(longDocument->root().kind(), Kind::Float);
+  EXPECT_EQ(longDocument->root().number(), 1e-301);
   EXPECT_EQ(JsonDocument::parse("-1")->root().integer(), -1);
   EXPECT_EQ(JsonDocument::parse("18446744073709551615")->root().unsignedInteger(),
             18446744073709551615u);
