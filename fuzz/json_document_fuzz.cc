@@ -4,9 +4,12 @@
 // (a text it refuses only for a number too large to hold may go either
 // way: the document keeps such a number as OutOfRange), and then both give
 // the same values: kinds, numbers, unescaped texts and keys in wire order,
-// element and member counts, and the same compact JSON text.
+// element and member counts, and the same compact JSON text. One
+// difference is meant: the DOM parser lets an empty array or object through
+// one level below its depth limit, the document holds to the limit.
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -84,6 +87,30 @@ void requireSame(const JsonNode& node, const dom::element& element) {
   }
 }
 
+// The deepest nesting of arrays and objects in `text`, read as JSON.
+std::size_t depthOf(const foundation::Data& text) {
+  std::size_t depth = 0;
+  std::size_t deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -95,6 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const simdjson::padded_string padded(text);
   const auto reference = parser.parse(padded);
   if (reference.error() == simdjson::NUMBER_ERROR) return 0;
+  if (depthOf(text) > quoba::JsonDocument::kMaxDepth) {
+    kitfuzz::require(!document, "a text nested deeper than the limit is no document");
+    return 0;
+  }
   kitfuzz::require(document.has_value() == (reference.error() == simdjson::SUCCESS),
                    "a text is a document exactly when the DOM parser takes it");
   if (!document) return 0;

@@ -296,6 +296,10 @@ TEST(JsonDocumentTest, NestingIsBoundedAtTheDepthLimit) {
       EXPECT_EQ(document->root().toJsonText(), nested(c.depth, objects));
     }
   }
+  // An empty array or object counts as a level too.
+  std::string emptyBelow = nested(kLimit, false);
+  emptyBelow.replace(emptyBelow.find('1'), 1, "[]");
+  EXPECT_FALSE(JsonDocument::parse(emptyBelow));
   // Arrays and objects count alike.
   std::string mixed = nested(kLimit / 2, true);
   mixed.replace(mixed.find('1'), 1, nested(kLimit / 2, false));
