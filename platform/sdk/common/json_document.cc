@@ -470,6 +470,15 @@ struct JsonAccess {
   static JsonNode::MemberIterator memberIterator(Place at) {
     return JsonNode::MemberIterator(wrap(at));
   }
+  // The whole number at `node`, whose kind says that it fits a T.
+  template <class T>
+  static T wholeNumber(const JsonNode& node) {
+    const Place at = place(node);
+    const std::string_view token = at.document->token(at.step.place);
+    T value = 0;
+    std::from_chars(token.data(), token.data() + token.size(), value);
+    return value;
+  }
   // The first child of the array or object at `at`, and its close.
   static std::pair<Place, Place> children(Place at) {
     const DocumentText::Container& container = at.document->containers[at.step.containers];
@@ -484,21 +493,11 @@ bool JsonNode::boolean() const {
 }
 
 std::int64_t JsonNode::integer() const {
-  if (kind_ != Kind::Integer) return 0;
-  const auto at = JsonAccess::place(*this);
-  const std::string_view token = at.document->token(at.step.place);
-  std::int64_t value = 0;
-  std::from_chars(token.data(), token.data() + token.size(), value);
-  return value;
+  return kind_ == Kind::Integer ? JsonAccess::wholeNumber<std::int64_t>(*this) : 0;
 }
 
 std::uint64_t JsonNode::unsignedInteger() const {
-  if (kind_ != Kind::Unsigned) return 0;
-  const auto at = JsonAccess::place(*this);
-  const std::string_view token = at.document->token(at.step.place);
-  std::uint64_t value = 0;
-  std::from_chars(token.data(), token.data() + token.size(), value);
-  return value;
+  return kind_ == Kind::Unsigned ? JsonAccess::wholeNumber<std::uint64_t>(*this) : 0;
 }
 
 std::string_view JsonNode::text() const {
