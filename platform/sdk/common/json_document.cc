@@ -158,23 +158,6 @@ JsonNode::Kind kindOfNumber(std::string_view token) {
   return value > static_cast<std::uint64_t>(INT64_MAX) ? Kind::Unsigned : Kind::Integer;
 }
 
-// True when `text` holds a backslash. Reads whole words, up to 7 bytes
-// past the end of `text`: a document's text has its padding there.
-bool holdsBackslash(std::string_view text) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-  constexpr std::uint64_t kBackslashes = kOnes * static_cast<unsigned char>('\\');
-  for (std::size_t at = 0; at < text.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    word ^= kBackslashes;  // a backslash is now a zero byte
-    std::uint64_t zeros = (word - kOnes) & ~word & kHighs;
-    if (text.size() - at < 8) zeros &= (std::uint64_t{1} << (8 * (text.size() - at))) - 1;
-    if (zeros != 0) return true;
-  }
-  return false;
-}
-
 // A document is its text and the structural places that the parser's first
 // stage found in it (a value, key, "," or ":", or a close), plus what the
 // check found that reading needs: where each array and object closes, and
@@ -196,8 +179,6 @@ struct DocumentText {
 
   foundation::Data text;                   // with at least SIMDJSON_PADDING bytes of spare capacity
   std::shared_ptr<StructuralIndex> index;  // `places` lives in it
-  const char* bytes = nullptr;             // text.data()
-  std::size_t length = 0;                  // text.size()
   const std::uint32_t* places = nullptr;
   std::uint32_t count = 0;
   std::vector<Container> containers;
@@ -208,7 +189,7 @@ struct DocumentText {
     if (index) index->held = false;
   }
 
-  char at(std::uint32_t place) const { return bytes[places[place]]; }
+  char at(std::uint32_t place) const { return text[places[place]]; }
 
   // A value's place with the number of arrays and objects before it.
   struct Step {
@@ -233,33 +214,33 @@ struct DocumentText {
   // None (a null view) when there is no closing quote there.
   std::string_view wireString(std::uint32_t place) const {
     const std::size_t begin = places[place] + 1;
-    std::size_t end = place + 1 < count ? places[place + 1] : length;
-    while (end > begin && isSpace(bytes[end - 1])) --end;
-    if (end <= begin || bytes[end - 1] != '"') return {};
-    return std::string_view(bytes + begin, end - 1 - begin);
+    std::size_t end = place + 1 < count ? places[place + 1] : text.size();
+    while (end > begin && isSpace(text[end - 1])) --end;
+    if (end <= begin || text[end - 1] != '"') return {};
+    return std::string_view(text.data() + begin, end - 1 - begin);
   }
   std::string_view string(std::uint32_t place) const {
-    const std::string_view wire = wireString(place);
-    if (escaped.empty() || !holdsBackslash(wire)) return wire;
     const auto found = std::lower_bound(
         escaped.begin(), escaped.end(), place,
         [](const Escaped& entry, std::uint32_t wanted) { return entry.place < wanted; });
+    if (found == escaped.end() || found->place != place) return wireString(place);
     std::uint32_t size;
     std::memcpy(&size, unescaped.data() + found->offset, sizeof size);
     return std::string_view(unescaped.data() + found->offset + sizeof size, size);
   }
   std::string_view token(std::uint32_t place) const {
     std::size_t end = places[place];
-    while (end < length && !endsToken(bytes[end])) ++end;
-    return std::string_view(bytes + places[place], end - places[place]);
+    while (end < text.size() && !endsToken(text[end])) ++end;
+    return std::string_view(text.data() + places[place], end - places[place]);
   }
   // The value at `at` as it stands in the text.
   std::string_view wireValue(Step at) const {
-    const char* begin = bytes + places[at.place];
+    const char* begin = text.data() + places[at.place];
     switch (this->at(at.place)) {
       case '{':
       case '[':
-        return std::string_view(begin, bytes + places[containers[at.containers].close] + 1 - begin);
+        return std::string_view(begin,
+                                text.data() + places[containers[at.containers].close] + 1 - begin);
       case '"':
         return std::string_view(begin, wireString(at.place).size() + 2);
       default:
@@ -336,13 +317,13 @@ class Checker {
         if (!string(place)) return false;
         break;
       case 't':
-        if (!literal(place, "true")) return false;
+        if (document_.token(place) != "true") return false;
         break;
       case 'f':
-        if (!literal(place, "false")) return false;
+        if (document_.token(place) != "false") return false;
         break;
       case 'n':
-        if (!literal(place, "null")) return false;
+        if (document_.token(place) != "null") return false;
         break;
       default:
         if (!isJsonNumber(document_.token(place))) return false;
@@ -373,8 +354,9 @@ class Checker {
   bool unescapeStrings() {
     DocumentText& document = document_;
     std::size_t from = 0;
-    while (const void* found = std::memchr(document.bytes + from, '\\', document.length - from)) {
-      const std::size_t backslash = static_cast<const char*>(found) - document.bytes;
+    while (const void* found =
+               std::memchr(document.text.data() + from, '\\', document.text.size() - from)) {
+      const std::size_t backslash = static_cast<const char*>(found) - document.text.data();
       const std::uint32_t* after =
           std::upper_bound(document.places, document.places + document.count, backslash);
       if (after == document.places) return false;
@@ -393,7 +375,7 @@ class Checker {
       std::memcpy(store.data() + offset, &length, sizeof length);
       store.resize(offset + sizeof length + length);
       document.escaped.push_back({place, static_cast<std::uint32_t>(offset)});
-      from = static_cast<std::size_t>(wire.data() + wire.size() + 1 - document.bytes);
+      from = static_cast<std::size_t>(wire.data() + wire.size() + 1 - document.text.data());
     }
     return true;
   }
@@ -401,17 +383,6 @@ class Checker {
   // A string's text is read where it lies; only a string that holds
   // escapes is unescaped (see unescapeStrings).
   bool string(std::uint32_t place) { return document_.wireString(place).data() != nullptr; }
-
-  // A literal: `word` exactly, then the end of its token.
-  bool literal(std::uint32_t place, std::string_view word) const {
-    const std::size_t begin = document_.places[place];
-    if (document_.length - begin < word.size() ||
-        std::memcmp(document_.bytes + begin, word.data(), word.size()) != 0) {
-      return false;
-    }
-    const std::size_t end = begin + word.size();
-    return end == document_.length || endsToken(document_.bytes[end]);
-  }
 
   DocumentText& document_;
   const simdjson::internal::dom_parser_implementation& stages_;
@@ -644,8 +615,6 @@ std::optional<JsonDocument> JsonDocument::parse(foundation::Data&& text) {
     if (body.capacity() - body.size() < simdjson::SIMDJSON_PADDING) {
       body.reserve(body.size() + foundation::kDataPadding);
     }
-    parsed->bytes = body.data();
-    parsed->length = body.size();
     parsed->index = indexFor(body.size());
     StructuralIndex& index = *parsed->index;
     if (!index.reserve(body.size())) return std::nullopt;
