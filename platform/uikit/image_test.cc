@@ -4,7 +4,6 @@
 #include <png.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +17,8 @@
 
 namespace uikit {
 namespace {
+
+namespace hostile = quoba::testing::hostile;
 
 using Pixels = std::vector<std::uint8_t>;
 
@@ -210,7 +211,6 @@ TEST(UIImageTest, InputAndPixelCapsAreEnforced) {
 // first shortage of data, past kMaxJpegScans scans, or past
 // kMaxJpegScanBlocks blocks of scans; a picture just within them decodes.
 TEST(UIImageTest, JpegWorkIsBounded) {
-  namespace hostile = quoba::testing::hostile;
   const int budgetScans2048 = static_cast<int>(UIImage::kMaxJpegScanBlocks / (2048 / 8 * 2048 / 8));
   ASSERT_LT(budgetScans2048, UIImage::kMaxJpegScans);
   struct Case {
@@ -298,19 +298,6 @@ TEST(UIImageTest, LargePicturesAreDecodedToFit) {
   EXPECT_EQ(UIImage::decodeFitting(encodeHugeBlankPng(4096, 1), 0)->size(), (CGSize{1, 1}));
 }
 
-// One PNG chunk: length, type, data and checksum.
-foundation::Data pngChunk(const char* type, const foundation::Data& data) {
-  const auto bigEndian = [](std::uint32_t value) {
-    return foundation::Data{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-                            static_cast<char>(value >> 8), static_cast<char>(value)};
-  };
-  const foundation::Data typed = type + data;
-  const auto crc =
-      ::crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
-  return bigEndian(static_cast<std::uint32_t>(data.size())) + typed +
-         bigEndian(static_cast<std::uint32_t>(crc));
-}
-
 // The process's peak resident memory so far, in KiB.
 long peakResidentKiB() {
   rusage usage{};
@@ -326,7 +313,8 @@ TEST(UIImageTest, PngChunksBesideThePixelsAreNeverStored) {
   };
 
   const std::optional<UIImage> image = UIImage::decode(
-      withChunk(pngChunk("tEXt", foundation::Data("key\0text", 8)) + pngChunk("quXx", "!")));
+      withChunk(hostile::pngChunk("tEXt", foundation::Data("key\0text", 8)) +
+                hostile::pngChunk("quXx", "!")));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->rgba(), kTwoByTwo);
 

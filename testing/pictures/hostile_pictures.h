@@ -11,6 +11,18 @@
 //                            decoder go over all the picture's blocks again
 //   blankPng()               an opaque RGB PNG of one colour; 4096 x 4096
 //                            compresses to about 58 KB
+//   trailingDataPng()        a 2 x 1 RGB PNG, interlaced or not, whose
+//                            image data runs on after its rows with as many
+//                            zeros as asked for: about 1 KB of file for
+//                            each MiB of zeros
+//   clearDeepPng()           a clear 16-bit RGBA PNG of any size, small as
+//                            a file however wide or tall: 16777216 x 1 is
+//                            about 130 KB
+//   progressiveJpeg()        a progressive colour JPEG, no colour
+//                            subsampling, so its decoder keeps 384 bytes
+//                            of coefficients for every 8 x 8 pixels
+//   arithmeticJpeg()         a progressive colour JPEG with arithmetic
+//                            coding whose scans hold no data at all
 //
 // Header-only, so the fixture program and the test binaries need no shared
 // library for it. Any thread.
@@ -23,6 +35,7 @@
 #include <jpeglib.h>
 // clang-format on
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -82,12 +95,12 @@ inline std::size_t endOfScanData(const std::string& jpeg, std::size_t at) {
   return jpeg.size();
 }
 
-// A progressive grey picture of `side` pixels in `scans` scans (at least
-// three): the DC scan, a first AC scan, then the same AC refinement scan
-// (with its Huffman table) scans - 2 times. The decoder only warns about
-// the repeats, and a refinement goes over every coefficient of every
-// block, so each repeat costs a full pass over the picture.
-inline std::string repeatedScanJpeg(int side, int scans) {
+// A side x side picture encoded by libjpeg with its defaults, then
+// `configure(info)`: grey (one component) or colour (three, no
+// subsampling). Each sample is a soft diagonal ramp, so that every scan
+// carries some data.
+template <class Configure>
+inline std::string encodedJpeg(int side, int components, Configure configure) {
   jpeg_compress_struct info{};
   jpeg_error_mgr error{};
   info.err = jpeg_std_error(&error);
@@ -97,29 +110,67 @@ inline std::string repeatedScanJpeg(int side, int scans) {
   jpeg_mem_dest(&info, &encoded, &size);
   info.image_width = static_cast<JDIMENSION>(side);
   info.image_height = static_cast<JDIMENSION>(side);
-  info.input_components = 1;
-  info.in_color_space = JCS_GRAYSCALE;
+  info.input_components = components;
+  info.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&info);
-  jpeg_scan_info script[3] = {};
-  script[0] = {1, {0}, 0, 0, 0, 0};
-  script[1] = {1, {0}, 1, 63, 0, 1};
-  script[2] = {1, {0}, 1, 63, 1, 0};
-  info.scan_info = script;
-  info.num_scans = 3;
+  for (int c = 0; c < info.num_components; ++c) {
+    info.comp_info[c].h_samp_factor = 1;
+    info.comp_info[c].v_samp_factor = 1;
+  }
+  configure(info);
   jpeg_start_compress(&info, TRUE);
-  // A soft diagonal ramp, so the AC scans carry some data.
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(side));
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(side) * components);
   while (info.next_scanline < info.image_height) {
-    for (int x = 0; x < side; ++x) {
-      row[static_cast<std::size_t>(x)] = static_cast<JSAMPLE>((x + info.next_scanline) / 32 % 256);
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      row[i] = static_cast<JSAMPLE>((i / components + info.next_scanline) / 32 % 256);
     }
     JSAMPROW rows[] = {row.data()};
     jpeg_write_scanlines(&info, rows, 1);
   }
   jpeg_finish_compress(&info);
-  const std::string plain(reinterpret_cast<const char*>(encoded), size);
+  std::string out(reinterpret_cast<const char*>(encoded), size);
   jpeg_destroy_compress(&info);
   std::free(encoded);
+  return out;
+}
+
+inline std::string progressiveJpeg(int side) {
+  return encodedJpeg(side, 3, [](jpeg_compress_struct& info) { jpeg_simple_progression(&info); });
+}
+
+// Every scan's entropy-coded data is dropped, leaving its header: the
+// arithmetic decoder reads the missing data as zeros without a warning.
+inline std::string arithmeticJpeg(int side) {
+  const std::string plain = encodedJpeg(side, 3, [](jpeg_compress_struct& info) {
+    jpeg_simple_progression(&info);
+    info.arith_code = TRUE;
+  });
+  std::string out;
+  std::size_t copied = 0;
+  for (std::size_t at = plain.find("\xFF\xDA"); at != std::string::npos;
+       at = plain.find("\xFF\xDA", copied)) {
+    const std::size_t headerLength = (static_cast<unsigned char>(plain[at + 2]) << 8) |
+                                     static_cast<unsigned char>(plain[at + 3]);
+    out += plain.substr(copied, at + 2 + headerLength - copied);
+    copied = endOfScanData(plain, at + 2 + headerLength);
+  }
+  return out + plain.substr(copied);
+}
+
+// A progressive grey picture of `side` pixels in `scans` scans (at least
+// three): the DC scan, a first AC scan, then the same AC refinement scan
+// (with its Huffman table) scans - 2 times. The decoder only warns about
+// the repeats, and a refinement goes over every coefficient of every
+// block, so each repeat costs a full pass over the picture.
+inline std::string repeatedScanJpeg(int side, int scans) {
+  jpeg_scan_info script[3] = {};
+  script[0] = {1, {0}, 0, 0, 0, 0};
+  script[1] = {1, {0}, 1, 63, 0, 1};
+  script[2] = {1, {0}, 1, 63, 1, 0};
+  const std::string plain = encodedJpeg(side, 1, [&script](jpeg_compress_struct& info) {
+    info.scan_info = script;
+    info.num_scans = 3;
+  });
 
   // The refinement scan's table and header begin where the second scan's
   // data ends, and the scan runs to the end-of-image marker.
@@ -135,6 +186,99 @@ inline std::string repeatedScanJpeg(int side, int scans) {
   std::string out = plain.substr(0, end);
   for (int i = 3; i < scans; ++i) out += refinement;
   return out + "\xFF\xD9";
+}
+
+// One PNG chunk: length, type, data and checksum.
+inline std::string pngChunk(const char* type, const std::string& data) {
+  const auto bigEndian32 = [](std::uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                       static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  const std::string typed = type + data;
+  const auto crc =
+      ::crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()));
+  return bigEndian32(static_cast<std::uint32_t>(data.size())) + typed +
+         bigEndian32(static_cast<std::uint32_t>(crc));
+}
+
+// What deflate() makes of `in`, ending with `flush`.
+inline std::string deflateSome(z_stream& stream, const std::string& in, int flush) {
+  std::string out;
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+  stream.avail_in = static_cast<uInt>(in.size());
+  char buffer[1 << 16];
+  do {
+    stream.next_out = reinterpret_cast<Bytef*>(buffer);
+    stream.avail_out = sizeof buffer;
+    ::deflate(&stream, flush);
+    out.append(buffer, sizeof buffer - stream.avail_out);
+  } while (stream.avail_out == 0 || stream.avail_in > 0);
+  return out;
+}
+
+// A zlib stream of `prefix` and then `zeros` zero bytes, made without
+// compressing them all: a flushed block that stands for 1 MiB of zeros,
+// after 32 KiB of zeros (the most a block can look back), decodes the same
+// wherever zeros precede it, so it is compressed once and repeated. The
+// checksum is worked out for the whole: zeros leave its first sum as it is
+// and add that sum to the second once for each zero.
+inline std::string deflatedZeros(const std::string& prefix, std::uint64_t zeros) {
+  constexpr std::uint64_t kWindow = 32 * 1024;
+  constexpr std::uint64_t kBlock = 1 << 20;
+  z_stream stream{};
+  ::deflateInit(&stream, 9);
+  const std::uint64_t lead = zeros < kWindow ? zeros : kWindow;
+  std::string out = deflateSome(stream, prefix + std::string(lead, '\0'), Z_SYNC_FLUSH);
+  std::uint64_t left = zeros - lead;
+  if (left >= kBlock) {
+    const std::string block = deflateSome(stream, std::string(kBlock, '\0'), Z_SYNC_FLUSH);
+    for (left -= kBlock, out += block; left >= kBlock; left -= kBlock) out += block;
+  }
+  out += deflateSome(stream, std::string(left, '\0'), Z_FINISH);
+  ::deflateEnd(&stream);
+  constexpr std::uint64_t kBase = 65521;
+  const auto sums =
+      ::adler32(1, reinterpret_cast<const Bytef*>(prefix.data()), static_cast<uInt>(prefix.size()));
+  const std::uint64_t first = sums & 0xFFFF;
+  const std::uint64_t second = ((sums >> 16) + zeros % kBase * first) % kBase;
+  const auto checksum = static_cast<std::uint32_t>(second << 16 | first);
+  out.resize(out.size() - 4);
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>(checksum >> shift);
+  return out;
+}
+
+// A PNG of the given header whose image data is `stream`, in chunks of at
+// most 1 MiB as encoders write them.
+inline std::string pngWithStream(std::uint32_t width, std::uint32_t height, int bitDepth,
+                                 int colorType, bool interlaced, const std::string& stream) {
+  std::string header;
+  for (const std::uint32_t side : {width, height}) {
+    for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(side >> shift);
+  }
+  header += {static_cast<char>(bitDepth), static_cast<char>(colorType), '\0', '\0',
+             static_cast<char>(interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE)};
+  std::string out = "\x89PNG\r\n\x1A\n" + pngChunk("IHDR", header);
+  constexpr std::size_t kChunk = 1 << 20;
+  for (std::size_t at = 0; at < stream.size(); at += kChunk) {
+    out += pngChunk("IDAT", stream.substr(at, kChunk));
+  }
+  return out + pngChunk("IEND", "");
+}
+
+inline std::string trailingDataPng(std::uint64_t zeros, bool interlaced = false) {
+  // Rows with no filter. Interlaced, the first pass holds the left pixel
+  // and the sixth the right one, each as a row of its own.
+  const std::string left = "\x6C\x9E\xD8";
+  const std::string right = "\x20\x40\x60";
+  const std::string rows = interlaced ? '\0' + left + '\0' + right : '\0' + left + right;
+  return pngWithStream(2, 1, 8, PNG_COLOR_TYPE_RGB, interlaced, deflatedZeros(rows, zeros));
+}
+
+inline std::string clearDeepPng(std::uint32_t width, std::uint32_t height) {
+  // Each row: its filter byte and eight bytes a pixel, all zero.
+  const std::uint64_t rowBytes = 1 + std::uint64_t{width} * 8;
+  return pngWithStream(width, height, 16, PNG_COLOR_TYPE_RGB_ALPHA, false,
+                       deflatedZeros("", rowBytes * height));
 }
 
 inline std::string blankPng(int side, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
