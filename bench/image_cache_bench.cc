@@ -215,7 +215,9 @@ void BM_LargePicturesPeakMemory(benchmark::State& state) {
   // pages the allocator kept from the one before.
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   std::vector<foundation::URL> urls;
-  for (int i = 0; i < kUrls; ++i) urls.push_back(served(quoba::testing::largePicturePath(i)));
+  for (int i = 0; i < kUrls; ++i) {
+    urls.push_back(served(quoba::testing::picturePathFor(quoba::testing::kLargePictures, i)));
+  }
   double peakMiB = 0;
   double keptMiB = 0;
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "testing/platform_fixtures.h"
@@ -87,10 +88,18 @@ ServerReply pictureReply(const std::string& path) {
   if (path == kSlowPicturePath) return picture("face0-96", "png");
   if (path == kManyScanPicturePath) return picture("many-scans-4096", "jpg");
   if (path == kRepeatedScanPicturePath) return picture("repeated-scans-4096", "jpg");
-  if (path.starts_with("/p/large/")) {
-    const auto parsed = idAndEnding(path.substr(9));
-    if (!parsed || parsed->second != "png") return notFound();
-    return picture("large-4096", "png");
+  // One picture for any id, in the endings it comes in.
+  const std::pair<const char*, std::map<std::string, const char*>> families[] = {
+      {kLargePictures, {{"png", "large-4096"}}},
+      {kWidePictures, {{"png", "wide-16777216x1"}}},
+      {kTrailingDataPictures, {{"png", "trailing-data"}}},
+  };
+  for (const auto& [folder, files] : families) {
+    if (!path.starts_with(folder)) continue;
+    const auto parsed = idAndEnding(path.substr(std::string_view(folder).size()));
+    const auto file = parsed ? files.find(parsed->second) : files.end();
+    if (file == files.end()) return notFound();
+    return picture(file->second, parsed->second);
   }
   if (path.starts_with("/p/")) {
     return servePicture(path.substr(3), static_cast<int>(kProfileDesigns.size()),
@@ -116,7 +125,9 @@ std::string pictureUrl(const FakePlatformServer& server, const std::string& path
   return "http://" + server.host() + path;
 }
 
-std::string largePicturePath(std::int64_t id) { return "/p/large/" + std::to_string(id) + ".png"; }
+std::string picturePathFor(const char* folder, std::int64_t id, const char* ending) {
+  return folder + std::to_string(id) + "." + ending;
+}
 
 std::string fixtureProfilePicture(std::int64_t id) {
   return std::string(kFixturePictureHost) + "/p/" + std::to_string(id) +

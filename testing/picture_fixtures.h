@@ -15,6 +15,11 @@
 //   /p/large/<id>.png         one PNG of 4096 x 4096 pixels (about 58 KB)
 //                             for any id, so each id is a picture of its own
 //                             to the memory cache
+//   /p/wide/<id>.png          likewise one clear 16-bit RGBA PNG of
+//                             16777216 x 1 pixels (about 130 KB)
+//   /p/trailing/<id>.png      likewise one 2 x 1 PNG whose image data runs
+//                             on with 1 GiB of zeros after its rows (about
+//                             1 MiB)
 //   /p/many-scans.jpg         a baseline JPEG of 4096 x 4096 with five scans
 //                             whose data runs out at once (about 870 bytes)
 //   /p/repeated-scans.jpg     a progressive JPEG of 4096 x 4096 whose AC
@@ -49,6 +54,10 @@ inline constexpr char kManyScanPicturePath[] = "/p/many-scans.jpg";
 inline constexpr char kRepeatedScanPicturePath[] = "/p/repeated-scans.jpg";
 // The side in pixels of the pictures under /p/large/ and of the two above.
 inline constexpr int kLargePictureSide = 4096;
+// The folders of the pictures served under any id.
+inline constexpr char kLargePictures[] = "/p/large/";
+inline constexpr char kWidePictures[] = "/p/wide/";
+inline constexpr char kTrailingDataPictures[] = "/p/trailing/";
 
 // Holds replies at a gate until the test opens it, so a test makes a reply
 // slow without sleeping: the reply leaves exactly when the test says.
@@ -78,8 +87,10 @@ void installPictureRoutes(FakePlatformServer& server,
 
 // "http://127.0.0.1:<port>" + path: a URL the server's picture routes answer.
 std::string pictureUrl(const FakePlatformServer& server, const std::string& path);
-// "/p/large/<id>.png": the large picture, under a path of its own.
-std::string largePicturePath(std::int64_t id);
+// `folder` + "<id>." + `ending`: one of the pictures served under any id
+// (kLargePictures, kWidePictures, kTrailingDataPictures), under a path of
+// its own.
+std::string picturePathFor(const char* folder, std::int64_t id, const char* ending = "png");
 // A fixture profile picture URL as the picker fixtures write it ("/p/<id>"
 // with ".jpg" for every third id, ".png" otherwise) on kFixturePictureHost.
 std::string fixtureProfilePicture(std::int64_t id);

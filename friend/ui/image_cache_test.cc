@@ -110,10 +110,13 @@ TEST_F(ImageCacheTest, HostileAndLargePicturesAreBounded) {
     std::string path;
     bool picture;
   };
+  const std::string large = testing::picturePathFor(testing::kLargePictures, 1);
   const Case cases[] = {
       {testing::kManyScanPicturePath, false},      // five scans whose data runs out
       {testing::kRepeatedScanPicturePath, false},  // 1000 scans
-      {testing::largePicturePath(1), true},        // 4096 x 4096 of one colour
+      {large, true},                               // 4096 x 4096 of one colour
+      {testing::picturePathFor(testing::kWidePictures, 1), false},          // 16777216 x 1, 16-bit
+      {testing::picturePathFor(testing::kTrailingDataPictures, 1), false},  // 1 GiB after the rows
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -123,10 +126,10 @@ TEST_F(ImageCacheTest, HostileAndLargePicturesAreBounded) {
     if (!c.picture) continue;
     EXPECT_EQ(delivery.image->pixelWidth(), ImageCache::kMaxPictureSide);
     EXPECT_EQ(delivery.image->pixelHeight(), ImageCache::kMaxPictureSide);
-    const std::vector<std::uint8_t>& rgba = delivery.image->rgba();
-    EXPECT_EQ(std::vector<std::uint8_t>(rgba.begin(), rgba.begin() + 4),
-              (std::vector<std::uint8_t>{0x6C, 0x9E, 0xD8, 0xFF}));
   }
+  const std::vector<std::uint8_t>& rgba = ImageCache::shared().loadImage(served(large))->rgba();
+  EXPECT_EQ(std::vector<std::uint8_t>(rgba.begin(), rgba.begin() + 4),
+            (std::vector<std::uint8_t>{0x6C, 0x9E, 0xD8, 0xFF}));
   EXPECT_LE(ImageMemCache::shared().totalBytes(),
             std::size_t{ImageCache::kMaxPictureSide} * ImageCache::kMaxPictureSide * 4);
 }

@@ -134,8 +134,14 @@ class AreaAverager {
 // PngDecode, which outlives them, and hold only trivial locals themselves.
 
 struct PngDecode {
+  // What libpng reads: the chunks before the image data, the image data,
+  // or (in png_read_end()) the chunks after it.
+  enum class Stage { kHeader, kImage, kEnd };
+
   const foundation::Data* bytes = nullptr;
   std::size_t offset = 0;
+  Stage stage = Stage::kHeader;
+  std::optional<std::size_t> afterRows;  // where the reads after the last row began
   png_structp png = nullptr;
   png_infop info = nullptr;
   png_uint_32 width = 0;
@@ -149,9 +155,27 @@ struct PngDecode {
   ~PngDecode() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
+// True once libpng has read every row. Its counters say so: the row
+// number reaches the height, or for an interlaced picture the pass number
+// goes past the last pass.
+bool pngRowsDone(png_structp png, const PngDecode& decode) {
+  return decode.interlaced ? png_get_current_pass_number(png) >= 7
+                           : png_get_current_row_number(png) >= decode.height;
+}
+
+// After the last row libpng reads on to the end of the compressed image
+// data, inflating it all, although nothing of it is kept: a small file can
+// hold gigabytes of it. What it reads there is held to
+// kMaxPngTrailingBytes.
 void pngReadBytes(png_structp png, png_bytep out, png_size_t count) {
   auto* decode = static_cast<PngDecode*>(png_get_io_ptr(png));
   if (count > decode->bytes->size() - decode->offset) png_error(png, "truncated");
+  if (decode->stage == PngDecode::Stage::kImage && pngRowsDone(png, *decode)) {
+    if (!decode->afterRows) decode->afterRows = decode->offset;
+    if (decode->offset + count - *decode->afterRows > UIImage::kMaxPngTrailingBytes) {
+      png_error(png, "image data runs on");
+    }
+  }
   std::memcpy(out, decode->bytes->data() + decode->offset, count);
   decode->offset += count;
 }
@@ -165,7 +189,7 @@ void pngWarning(png_structp, png_const_charp) {}
 // scaled down is read pass by pass, each pixel going straight to its place.
 bool pngReadHeader(PngDecode& decode, int maxSide) {
   if (setjmp(png_jmpbuf(decode.png))) return false;
-  png_set_user_limits(decode.png, UIImage::kMaxPixels, UIImage::kMaxPixels);
+  png_set_user_limits(decode.png, UIImage::kMaxPngSide, UIImage::kMaxPngSide);
   // Only IHDR, PLTE, tRNS, IDAT and IEND shape the pixels; every other chunk
   // is passed over in small reads and never stored. libpng would otherwise
   // allocate (and clear) a buffer of whatever length a text or profile chunk
@@ -202,6 +226,7 @@ bool pngReadHeader(PngDecode& decode, int maxSide) {
 bool pngReadPixels(PngDecode& decode) {
   if (setjmp(png_jmpbuf(decode.png))) return false;
   png_read_image(decode.png, decode.rows.data());
+  decode.stage = PngDecode::Stage::kEnd;
   png_read_end(decode.png, nullptr);
   return true;
 }
@@ -231,6 +256,7 @@ bool pngReadPixels(PngDecode& decode) {
 bool pngReadAveraged(PngDecode& decode, AreaAverager& averager) {
   if (setjmp(png_jmpbuf(decode.png))) return false;
   pngAverageRows(decode, averager);
+  decode.stage = PngDecode::Stage::kEnd;
   png_read_end(decode.png, nullptr);
   return true;
 }
@@ -242,6 +268,7 @@ std::optional<Bitmap> decodePng(const foundation::Data& bytes, int maxSide) {
   if (decode.png == nullptr) return std::nullopt;
   decode.info = png_create_info_struct(decode.png);
   if (decode.info == nullptr || !pngReadHeader(decode, maxSide)) return std::nullopt;
+  decode.stage = PngDecode::Stage::kImage;
 
   const Size source{static_cast<int>(decode.width), static_cast<int>(decode.height)};
   if (decode.target != source) {

@@ -17,7 +17,12 @@
 //     work of 24 full scans of the largest picture), and decoding ends at
 //     the first place where the data runs out;
 //   - PNG: the pixel cap bounds the rows and the interlace passes (seven
-//     at most) go over each pixel once; decoding ends at the first damage.
+//     at most) go over each pixel once; decoding ends at the first damage,
+//     and compressed image data that runs on for more than
+//     kMaxPngTrailingBytes after the last row is damage, refused unread.
+// So is memory while decoding: a PNG is at most kMaxPngSide pixels a side,
+// so that a row, which libpng keeps twice at up to 8 bytes a pixel, stays
+// within 128 KiB; libjpeg holds a JPEG's side to 65,500 pixels.
 // decodeFitting() also bounds what the picture takes once decoded.
 //
 // named() is the lookup of an image by name in a bundle. It keeps what it
@@ -50,6 +55,8 @@ class UIImage {
  public:
   static constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
   static constexpr std::int64_t kMaxPixels = 4096 * 4096;
+  static constexpr std::uint32_t kMaxPngSide = 16384;
+  static constexpr std::size_t kMaxPngTrailingBytes = 4096;
   static constexpr std::size_t kMaxNamedImages = 64;
   static constexpr int kMaxJpegScans = 100;
   static constexpr std::int64_t kMaxJpegScanBlocks = 24 * (kMaxPixels / 64);

@@ -207,6 +207,55 @@ TEST(UIImageTest, InputAndPixelCapsAreEnforced) {
   EXPECT_TRUE(UIImage::decode(encodeHugeBlankPng(4096, 1)));
 }
 
+// A PNG row takes up to 8 bytes a pixel, twice over in libpng: a side is
+// held to kMaxPngSide even where the pixel cap would let it be longer.
+TEST(UIImageTest, PngSidesAreBounded) {
+  constexpr std::uint32_t kSide = UIImage::kMaxPngSide;
+  struct Case {
+    std::uint32_t width;
+    std::uint32_t height;
+    std::optional<CGSize> fitted;  // decoded to fit 369 a side
+  };
+  const Case cases[] = {
+      {kSide, 1, CGSize{369, 1}},   {1, kSide, CGSize{1, 369}},  {kSide + 1, 1, std::nullopt},
+      {1, kSide + 1, std::nullopt}, {16777216, 1, std::nullopt},  // exactly the pixel cap
+      {1, 16777216, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    const std::optional<UIImage> image =
+        UIImage::decodeFitting(hostile::clearDeepPng(c.width, c.height), 369);
+    ASSERT_EQ(image.has_value(), c.fitted.has_value());
+    if (image) {
+      EXPECT_EQ(image->size(), *c.fitted);
+    }
+  }
+}
+
+// libpng inflates what follows the last row to find the end of the image
+// data: beyond kMaxPngTrailingBytes of it the picture is refused unread,
+// whether kept at its size or scaled down, interlaced or not.
+TEST(UIImageTest, PngImageDataEndsSoonAfterTheRows) {
+  struct Case {
+    std::uint64_t zeros;  // after the rows, about 1 KB of file a MiB
+    bool decodes;
+  };
+  const Case cases[] = {
+      {0, true}, {std::uint64_t{1} << 20, true}, {std::uint64_t{64} << 20, false}};
+  for (const bool interlaced : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.zeros) + (interlaced ? " interlaced" : ""));
+      const foundation::Data png = hostile::trailingDataPng(c.zeros, interlaced);
+      const std::optional<UIImage> image = UIImage::decode(png);
+      ASSERT_EQ(image.has_value(), c.decodes);
+      EXPECT_EQ(UIImage::decodeFitting(png, 1).has_value(), c.decodes);  // scaled to 1 x 1
+      if (image) {
+        EXPECT_EQ(image->rgba(), (Pixels{0x6C, 0x9E, 0xD8, 255, 0x20, 0x40, 0x60, 255}));
+      }
+    }
+  }
+}
+
 // Pictures that cost far more work than their size end as no image, at the
 // first shortage of data, past kMaxJpegScans scans, or past
 // kMaxJpegScanBlocks blocks of scans; a picture just within them decodes.
@@ -312,9 +361,9 @@ TEST(UIImageTest, PngChunksBesideThePixelsAreNeverStored) {
     return png.substr(0, afterHeader) + chunk + png.substr(afterHeader);
   };
 
-  const std::optional<UIImage> image = UIImage::decode(
-      withChunk(hostile::pngChunk("tEXt", foundation::Data("key\0text", 8)) +
-                hostile::pngChunk("quXx", "!")));
+  const std::optional<UIImage> image =
+      UIImage::decode(withChunk(hostile::pngChunk("tEXt", foundation::Data("key\0text", 8)) +
+                                hostile::pngChunk("quXx", "!")));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->rgba(), kTwoByTwo);
 
