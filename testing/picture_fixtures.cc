@@ -90,7 +90,7 @@ ServerReply pictureReply(const std::string& path) {
   if (path == kRepeatedScanPicturePath) return picture("repeated-scans-4096", "jpg");
   // One picture for any id, in the endings it comes in.
   const std::pair<const char*, std::map<std::string, const char*>> families[] = {
-      {kLargePictures, {{"png", "large-4096"}}},
+      {kLargePictures, {{"png", "large-4096"}, {"jpg", "progressive-4096"}}},
       {kWidePictures, {{"png", "wide-16777216x1"}}},
       {kTrailingDataPictures, {{"png", "trailing-data"}}},
   };

@@ -15,6 +15,8 @@
 //   /p/large/<id>.png         one PNG of 4096 x 4096 pixels (about 58 KB)
 //                             for any id, so each id is a picture of its own
 //                             to the memory cache
+//   /p/large/<id>.jpg         likewise one progressive colour JPEG of 4096 x
+//                             4096 pixels, without colour subsampling
 //   /p/wide/<id>.png          likewise one clear 16-bit RGBA PNG of
 //                             16777216 x 1 pixels (about 130 KB)
 //   /p/trailing/<id>.png      likewise one 2 x 1 PNG whose image data runs

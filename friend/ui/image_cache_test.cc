@@ -115,6 +115,7 @@ TEST_F(ImageCacheTest, HostileAndLargePicturesAreBounded) {
       {testing::kManyScanPicturePath, false},      // five scans whose data runs out
       {testing::kRepeatedScanPicturePath, false},  // 1000 scans
       {large, true},                               // 4096 x 4096 of one colour
+      {testing::picturePathFor(testing::kLargePictures, 1, "jpg"), true},   // progressive
       {testing::picturePathFor(testing::kWidePictures, 1), false},          // 16777216 x 1, 16-bit
       {testing::picturePathFor(testing::kTrailingDataPictures, 1), false},  // 1 GiB after the rows
   };
@@ -130,8 +131,9 @@ TEST_F(ImageCacheTest, HostileAndLargePicturesAreBounded) {
   const std::vector<std::uint8_t>& rgba = ImageCache::shared().loadImage(served(large))->rgba();
   EXPECT_EQ(std::vector<std::uint8_t>(rgba.begin(), rgba.begin() + 4),
             (std::vector<std::uint8_t>{0x6C, 0x9E, 0xD8, 0xFF}));
+  // The two pictures, each kept at the largest tile's size.
   EXPECT_LE(ImageMemCache::shared().totalBytes(),
-            std::size_t{ImageCache::kMaxPictureSide} * ImageCache::kMaxPictureSide * 4);
+            2 * std::size_t{ImageCache::kMaxPictureSide} * ImageCache::kMaxPictureSide * 4);
 }
 
 TEST_F(ImageCacheTest, MemoryCacheIsBoundedInBytes) {

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "platform/foundation/memory_cache.h"
+#include "platform/uikit/image_decode_budget.h"
 
 namespace uikit {
 namespace {
@@ -310,6 +311,7 @@ struct JpegDecode {
   JpegError error;
   JpegProgress progress;
   Size target;  // the size handed out; the decoder's output is at least this
+  std::size_t coefficientBytes = 0;
 
   JpegDecode() {
     std::memset(&info, 0, sizeof info);
@@ -371,8 +373,30 @@ void jpegScaleFor(JpegDecode& decode) {
 
 void jpegOutputMessage(j_common_ptr) {}
 
-// Reads the header and starts the decompression, which for a file of
-// several scans takes in every scan (within the limits of jpegProgress).
+// The bytes the decoder keeps for the whole picture's coefficients once it
+// starts: a file of several scans needs them all until its last scan, one
+// scan needs none. Each component's blocks are counted as libjpeg
+// allocates them, rounded up to whole units of its sampling.
+std::size_t jpegCoefficientBytes(jpeg_decompress_struct& info) {
+  if (!jpeg_has_multiple_scans(&info)) return 0;
+  const auto roundUp = [](std::size_t blocks, int factor) {
+    const auto unit = static_cast<std::size_t>(std::max(factor, 1));
+    return (blocks + unit - 1) / unit * unit;
+  };
+  std::size_t bytes = 0;
+  for (int i = 0; i < info.num_components; ++i) {
+    const jpeg_component_info& component = info.comp_info[i];
+    bytes += roundUp(component.width_in_blocks, component.h_samp_factor) *
+             roundUp(component.height_in_blocks, component.v_samp_factor) * sizeof(JBLOCK);
+  }
+  return bytes;
+}
+
+// Reads the header, sets up the output (RGBA, scaled for maxSide) and
+// notes the coefficients the decoder will keep. Arithmetic coding is
+// refused: its decoder reads data that runs out as zeros without a word,
+// so a file of a few hundred bytes would go through every block of every
+// scan, and pictures are not coded so in practice.
 bool jpegReadHeader(JpegDecode& decode, const foundation::Data& bytes, int maxSide) {
   decode.info.err = jpeg_std_error(&decode.error.manager);
   decode.error.manager.error_exit = jpegErrorExit;
@@ -385,13 +409,24 @@ bool jpegReadHeader(JpegDecode& decode, const foundation::Data& bytes, int maxSi
   jpeg_mem_src(&decode.info, reinterpret_cast<const unsigned char*>(bytes.data()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&decode.info, TRUE);
-  if (!withinPixelCap(decode.info.image_width, decode.info.image_height)) return false;
+  if (decode.info.arith_code ||
+      !withinPixelCap(decode.info.image_width, decode.info.image_height)) {
+    return false;
+  }
   decode.info.out_color_space = JCS_EXT_RGBA;
   decode.target = fitWithin(decode.info.image_width, decode.info.image_height, maxSide);
   if (decode.target !=
       Size{static_cast<int>(decode.info.image_width), static_cast<int>(decode.info.image_height)}) {
     jpegScaleFor(decode);
   }
+  decode.coefficientBytes = jpegCoefficientBytes(decode.info);
+  return true;
+}
+
+// Starts the decompression, which for a file of several scans takes in
+// every scan (within the limits of jpegProgress).
+bool jpegStart(JpegDecode& decode) {
+  if (setjmp(decode.error.jump)) return false;
   jpeg_start_decompress(&decode.info);
   return decode.info.output_components == kChannels &&
          withinPixelCap(decode.info.output_width, decode.info.output_height) &&
@@ -417,8 +452,14 @@ bool jpegReadPixels(JpegDecode& decode, std::uint8_t* pixels, AreaAverager* aver
 }
 
 std::optional<Bitmap> decodeJpeg(const foundation::Data& bytes, int maxSide) {
+  // Declared first, so it is given back only once the decoder's memory is.
+  ImageDecodeBudget::Reservation reservation;
   JpegDecode decode;
   if (!jpegReadHeader(decode, bytes, maxSide)) return std::nullopt;
+  if (decode.coefficientBytes > 0) {
+    reservation = ImageDecodeBudget::shared().reserve(decode.coefficientBytes);
+  }
+  if (!jpegStart(decode)) return std::nullopt;
   const Size output{static_cast<int>(decode.info.output_width),
                     static_cast<int>(decode.info.output_height)};
   if (output != decode.target) {

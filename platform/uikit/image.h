@@ -15,14 +15,20 @@
 //   - JPEG: at most kMaxJpegScans scans (a real picture has ten or so),
 //     going over at most kMaxJpegScanBlocks blocks of 8 x 8 in all (the
 //     work of 24 full scans of the largest picture), and decoding ends at
-//     the first place where the data runs out;
+//     the first place where the data runs out. Arithmetic coding, whose
+//     decoder would read missing data as zeros, is refused;
 //   - PNG: the pixel cap bounds the rows and the interlace passes (seven
 //     at most) go over each pixel once; decoding ends at the first damage,
 //     and compressed image data that runs on for more than
 //     kMaxPngTrailingBytes after the last row is damage, refused unread.
-// So is memory while decoding: a PNG is at most kMaxPngSide pixels a side,
-// so that a row, which libpng keeps twice at up to 8 bytes a pixel, stays
-// within 128 KiB; libjpeg holds a JPEG's side to 65,500 pixels.
+// So is memory while decoding:
+//   - PNG: at most kMaxPngSide pixels a side, so that a row, which libpng
+//     keeps twice at up to 8 bytes a pixel, stays within 128 KiB;
+//   - JPEG: libjpeg holds a side to 65,500 pixels. A file of several scans
+//     (progressive) keeps the whole picture's coefficients while it
+//     decodes (up to about 100 MiB), so such decodes reserve them first
+//     from one budget for the process (128 MiB) and wait for each other
+//     beyond it: a decode may block while others run.
 // decodeFitting() also bounds what the picture takes once decoded.
 //
 // named() is the lookup of an image by name in a bundle. It keeps what it

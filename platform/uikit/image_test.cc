@@ -5,14 +5,17 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <thread>
 // clang-format off
 #include <jpeglib.h>
 // clang-format on
 
+#include "platform/uikit/image_decode_budget.h"
 #include "testing/pictures/hostile_pictures.h"
 
 namespace uikit {
@@ -274,12 +277,43 @@ TEST(UIImageTest, JpegWorkIsBounded) {
       {"16 x 16, one scan more", hostile::repeatedScanJpeg(16, UIImage::kMaxJpegScans + 1), false},
       {"2048 x 2048, blocks at the budget", hostile::repeatedScanJpeg(2048, budgetScans2048), true},
       {"2048 x 2048, one scan more", hostile::repeatedScanJpeg(2048, budgetScans2048 + 1), false},
+      // Arithmetic coding reads missing data as zeros, so it is refused.
+      {"16 x 16, arithmetic coding", hostile::arithmeticJpeg(16), false},
+      {"4096 x 4096, arithmetic coding", hostile::arithmeticJpeg(4096), false},
+      {"16 x 16, the same with Huffman coding", hostile::progressiveJpeg(16), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(UIImage::decode(c.bytes).has_value(), c.decodes);
     EXPECT_EQ(UIImage::decodeFitting(c.bytes, 369).has_value(), c.decodes);
   }
+}
+
+// A decode of a file of several scans holds its coefficients in the shared
+// budget: it waits while the budget is taken, one of a single scan does
+// not, and every decode gives its reservation back, also when refused.
+TEST(UIImageTest, ManyScanJpegsWaitForTheDecodeBudget) {
+  ImageDecodeBudget& budget = ImageDecodeBudget::shared();
+  const foundation::Data progressive = hostile::progressiveJpeg(64);
+  const foundation::Data baseline = encodeJpeg(64, 64, JCS_RGB, Pixels(64 * 64 * 3, 90));
+  ImageDecodeBudget::Reservation everything = budget.reserve(ImageDecodeBudget::kSharedBytes);
+  std::atomic<bool> done{false};
+  std::optional<UIImage> decoded;
+  std::thread worker([&] {
+    decoded = UIImage::decodeFitting(progressive, 369);
+    done = true;
+  });
+  while (budget.waiting() == 0 && !done) std::this_thread::yield();
+  EXPECT_FALSE(done) << "the progressive decode went ahead";
+  EXPECT_TRUE(UIImage::decode(baseline)) << "a single scan needs no reservation";
+  everything = {};
+  worker.join();
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->pixelWidth(), 64);
+
+  EXPECT_FALSE(UIImage::decode(hostile::repeatedScanJpeg(4096, 1000)));
+  EXPECT_FALSE(UIImage::decode(hostile::manyScanBaselineJpeg()));
+  EXPECT_EQ(budget.held(), 0u);
 }
 
 // A 738 x 738 picture of 2 x 2 blocks: two opaque pixels (red 200 and 100,

@@ -15,6 +15,7 @@
 //   large-4096.png              one colour, 4096 x 4096 (about 58 KB)
 //   many-scans-4096.jpg         baseline, 4096 x 4096, five scans, no data
 //   repeated-scans-4096.jpg     progressive, 4096 x 4096, 1000 scans
+//   progressive-4096.jpg        progressive colour, 4096 x 4096
 //   wide-16777216x1.png         clear 16-bit RGBA, 16777216 x 1 (130 KB)
 //   trailing-data.png           2 x 1, then 1 GiB of zeros in its image
 //                               data (about 1 MiB)
@@ -322,6 +323,7 @@ int main(int argc, char** argv) {
       {"large-4096.png", hostile::blankPng(4096, 0x6C, 0x9E, 0xD8)},
       {"many-scans-4096.jpg", hostile::manyScanBaselineJpeg()},
       {"repeated-scans-4096.jpg", hostile::repeatedScanJpeg(4096, 1000)},
+      {"progressive-4096.jpg", hostile::progressiveJpeg(4096)},
       {"wide-16777216x1.png", hostile::clearDeepPng(16777216, 1)},
       {"trailing-data.png", hostile::trailingDataPng(std::uint64_t{1} << 30)},
   };
