@@ -14,17 +14,24 @@
 //                            five scans whose data runs out (870 bytes)
 //   BM_HostilePicture/1      /p/repeated-scans.jpg: progressive, 4096 x
 //                            4096, 1000 scans (about 100 KB)
+//   BM_HostilePicture/2      /p/trailing/0.png: 2 x 1, then 1 GiB of zeros
+//                            in its image data (about 1 MiB)
+//   BM_HostilePicture/3      /p/wide/0.png: 16777216 x 1, 16-bit RGBA
+//                            (about 130 KB)
 //     The time is how long the load holds a picture worker; the counter
 //     "picture" is 1 when a picture came, 0 for a broken picture.
-//   BM_LargePicturesPeakMemory  24 distinct URLs serving one 4096 x 4096
-//                            PNG (58 KB), loaded at once as a screen of
-//                            rows asks for them. Counters, in MiB: the
-//                            peak resident memory above the start
-//                            (the kernel's high-water mark, reset first),
-//                            and what stays resident with the pictures in
-//                            the memory cache. Run last: it makes the
-//                            allocator hand blocks of 64 KB and more back
-//                            to the kernel for the rest of the process.
+//   BM_LargePicturesPeakMemory/<n>  distinct URLs serving one picture,
+//                            loaded at once as a screen of rows asks for
+//                            them: /0 24 URLs of a 4096 x 4096 PNG (58 KB),
+//                            /1 24 of a progressive colour JPEG of 4096 x
+//                            4096, /2 8 of the 16777216 x 1 PNG. Counters,
+//                            in MiB: the peak resident memory above the
+//                            start (the kernel's high-water mark, reset
+//                            first), and what stays resident with the
+//                            pictures in the memory cache; "pictures", how
+//                            many came. Run last: it makes the allocator
+//                            hand blocks of 64 KB and more back to the
+//                            kernel for the rest of the process.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -166,9 +173,11 @@ void BM_HostilePicture(benchmark::State& state) {
     state.SkipWithError("no fake server");
     return;
   }
-  const foundation::URL url =
-      served(state.range(0) == 0 ? quoba::testing::kManyScanPicturePath
-                                 : quoba::testing::kRepeatedScanPicturePath);
+  namespace testing = quoba::testing;
+  const std::string paths[] = {testing::kManyScanPicturePath, testing::kRepeatedScanPicturePath,
+                               testing::picturePathFor(testing::kTrailingDataPictures, 0),
+                               testing::picturePathFor(testing::kWidePictures, 0)};
+  const foundation::URL url = served(paths[state.range(0)]);
   int pictures = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -205,7 +214,16 @@ long statusKiB(const std::string& field) {
 void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void BM_LargePicturesPeakMemory(benchmark::State& state) {
-  constexpr int kUrls = 24;
+  namespace testing = quoba::testing;
+  struct Family {
+    const char* folder;
+    const char* ending;
+    int urls;
+  };
+  const Family families[] = {{testing::kLargePictures, "png", 24},
+                             {testing::kLargePictures, "jpg", 24},
+                             {testing::kWidePictures, "png", 8}};
+  const Family& family = families[state.range(0)];
   if (pictureServer() == nullptr) {
     state.SkipWithError("no fake server");
     return;
@@ -215,11 +233,12 @@ void BM_LargePicturesPeakMemory(benchmark::State& state) {
   // pages the allocator kept from the one before.
   mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   std::vector<foundation::URL> urls;
-  for (int i = 0; i < kUrls; ++i) {
-    urls.push_back(served(quoba::testing::picturePathFor(quoba::testing::kLargePictures, i)));
+  for (int i = 0; i < family.urls; ++i) {
+    urls.push_back(served(testing::picturePathFor(family.folder, i, family.ending)));
   }
   double peakMiB = 0;
   double keptMiB = 0;
+  int pictures = 0;
   for (auto _ : state) {
     state.PauseTiming();
     ImageMemCache::shared().removeAllImages();
@@ -229,10 +248,11 @@ void BM_LargePicturesPeakMemory(benchmark::State& state) {
     state.ResumeTiming();
     const std::optional<int> loaded = loadAll(urls);
     state.PauseTiming();
-    if (!loaded || *loaded != kUrls) {
-      state.SkipWithError("not every picture came");
+    if (!loaded) {
+      state.SkipWithError("not every load completed");
       break;
     }
+    pictures = *loaded;
     peakMiB = (statusKiB("VmHWM") - start) / 1024.0;
     keptMiB = (statusKiB("VmRSS") - start) / 1024.0;
     state.ResumeTiming();
@@ -241,6 +261,7 @@ void BM_LargePicturesPeakMemory(benchmark::State& state) {
   malloc_trim(0);
   state.counters["peak_MiB"] = peakMiB;
   state.counters["kept_MiB"] = keptMiB;
+  state.counters["pictures"] = pictures;
 }
 
 BENCHMARK_REGISTER_F(Pictures, BM_SixtyRowsFromMemory)->Unit(benchmark::kMicrosecond);
@@ -248,13 +269,13 @@ BENCHMARK_REGISTER_F(Pictures, BM_SixtyRowsFromServer)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_HostilePicture)
-    ->Arg(0)
-    ->Arg(1)
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)
     ->Repetitions(5);
 BENCHMARK(BM_LargePicturesPeakMemory)
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1)

@@ -1,0 +1,168 @@
+// Pictures within the decoder's caps whose shape costs it far more than
+// their files, decoded to fit the largest profile tile (369 pixels a side)
+// as the picture loader does:
+//   BM_DecodeFitting/<shape>      one decode on this thread: its time, and
+//                                 "peak_MiB", the peak resident memory
+//                                 above the start (the file already
+//                                 counted in the start)
+//   BM_FourDecodesAtOnce/<shape>  four threads decode the same file at once,
+//                                 as the loader's four workers may: the time
+//                                 until all are done, and "peak_MiB"
+// Shapes, made in this process (testing/pictures/hostile_pictures.h):
+//   0  a PNG of one colour, 4096 x 4096 (58 KB): an ordinary large picture
+//   1  a 16-bit RGBA PNG, 4096 x 4096, interlaced, every row Paeth-filtered:
+//      the most row work a PNG within the caps can ask for
+//   2  a 2 x 1 PNG whose image data runs on with 16,000 MiB of zeros after
+//      its rows (16.6 MB, within the 16 MiB input cap)
+//   3  a clear 16-bit RGBA PNG of 16777216 x 1 (130 KB)
+//   4  the same of 1 x 16777216
+//   5  a progressive colour JPEG of 4096 x 4096, no colour subsampling
+//   6  the same with arithmetic coding and every scan's data left out
+// The counter "picture" is 1 when the decode gave a picture, 0 when it
+// refused the file.
+//
+// Memory: blocks of 64 KB and more come straight from the kernel and go
+// back to it when freed (M_MMAP_THRESHOLD), so each repetition's peak
+// counts its own decodes, not pages the allocator kept from the one before.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <png.h>
+
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/uikit/image.h"
+#include "testing/pictures/hostile_pictures.h"
+
+namespace {
+
+namespace hostile = quoba::testing::hostile;
+
+constexpr int kTileSide = 369;
+
+// A 16-bit RGBA ramp, interlaced, each row Paeth-filtered: smooth, so that
+// it compresses well within the input cap, while libpng still unfilters
+// and converts every one of its 128 MiB of rows.
+std::string deepRampPng(int side) {
+  std::string out;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &out,
+      [](png_structp p, png_bytep data, png_size_t n) {
+        static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
+      },
+      nullptr);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(side), static_cast<png_uint_32>(side), 16,
+               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
+  png_set_compression_level(png, 6);
+  png_write_info(png, info);
+  std::vector<std::uint16_t> pixels(static_cast<std::size_t>(side) * side * 4);
+  std::vector<png_bytep> rows(static_cast<std::size_t>(side));
+  for (int y = 0; y < side; ++y) {
+    std::uint16_t* row = pixels.data() + static_cast<std::size_t>(y) * side * 4;
+    for (int x = 0; x < side; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        // Big-endian, as PNG stores 16-bit samples.
+        const auto value = static_cast<std::uint16_t>(x * 16 + y * (c + 1) * 4);
+        row[x * 4 + c] = static_cast<std::uint16_t>(value << 8 | value >> 8);
+      }
+    }
+    rows[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(row);
+  }
+  png_write_image(png, rows.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+const std::string& shape(std::int64_t index) {
+  static const std::vector<std::string> shapes = {
+      hostile::blankPng(4096, 0x6C, 0x9E, 0xD8),
+      deepRampPng(4096),
+      hostile::trailingDataPng(std::uint64_t{16000} << 20),
+      hostile::clearDeepPng(16777216, 1),
+      hostile::clearDeepPng(1, 16777216),
+      hostile::progressiveJpeg(4096),
+      hostile::arithmeticJpeg(4096),
+  };
+  return shapes[static_cast<std::size_t>(index)];
+}
+
+// The kernel's figures for this process, in KiB: "VmHWM" (peak resident)
+// or "VmRSS" (resident now).
+long statusKiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  std::string name;
+  long value = 0;
+  while (status >> name) {
+    if (name == field + ":") {
+      status >> value;
+      return value;
+    }
+    status.ignore(1 << 16, '\n');
+  }
+  return -1;
+}
+
+// Runs `decodes` decodes of the shape at once (on this thread when one),
+// each repetition from a fresh peak; reports its time, the peak and
+// whether a picture came.
+void decodeShape(benchmark::State& state, int decodes) {
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+  const foundation::Data& bytes = shape(state.range(0));
+  state.SetLabel(std::to_string(bytes.size()) + " bytes");
+  double peakMiB = 0;
+  bool picture = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    malloc_trim(0);
+    const long start = statusKiB("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";  // a new peak from here
+    state.ResumeTiming();
+    std::vector<char> pictures(static_cast<std::size_t>(decodes));
+    const auto decode = [&bytes, &pictures](int i) {
+      pictures[static_cast<std::size_t>(i)] =
+          uikit::UIImage::decodeFitting(bytes, kTileSide).has_value();
+    };
+    if (decodes == 1) {
+      decode(0);
+    } else {
+      std::vector<std::thread> threads;
+      for (int i = 0; i < decodes; ++i) threads.emplace_back(decode, i);
+      for (std::thread& thread : threads) thread.join();
+    }
+    picture = pictures[0] != 0;
+    state.PauseTiming();
+    peakMiB = (statusKiB("VmHWM") - start) / 1024.0;
+    state.ResumeTiming();
+  }
+  state.counters["peak_MiB"] = peakMiB;
+  state.counters["picture"] = picture;
+}
+
+void BM_DecodeFitting(benchmark::State& state) { decodeShape(state, 1); }
+void BM_FourDecodesAtOnce(benchmark::State& state) { decodeShape(state, 4); }
+
+BENCHMARK(BM_DecodeFitting)
+    ->DenseRange(0, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
+BENCHMARK(BM_FourDecodesAtOnce)
+    ->DenseRange(0, 6)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
