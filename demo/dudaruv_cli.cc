@@ -1,6 +1,8 @@
 // dudaruv-cli: runs one partner call per invocation and prints its decoded
-// result as JSON on stdout; on failure it prints the error on stderr and
-// exits non-zero (1 for a failed call, 2 for a command line it cannot use).
+// result as JSON on stdout, with the characters that could drive the
+// terminal written as \u escapes (terminal_json.h); on failure it prints
+// the error on stderr, control characters escaped, and exits non-zero (1
+// for a failed call, 2 for a command line it cannot use).
 //
 // By default it starts the fake platform server embedded in the process
 // (127.0.0.1, ephemeral port), installs its routes and points the SDK at
@@ -27,6 +29,7 @@
 #include "demo/dudaruv_cli_pelto_commands.h"
 #include "demo/dudaruv_cli_sharo_commands.h"
 #include "demo/dudaruv_cli_user_commands.h"
+#include "demo/terminal_json.h"
 #include "platform/foundation/main_queue.h"
 #include "platform/sdk/auth/token_manager.h"
 #include "platform/sdk/common/quoba_sdk.h"
@@ -131,8 +134,7 @@ int main(int argc, char** argv) {
         } else if (!result) {
           fail(kCallFailed, "the result cannot be written as JSON");
         } else {
-          std::cout << result->dump(2, ' ', false, foundation::Json::error_handler_t::replace)
-                    << "\n";
+          std::cout << dudaruv_host::terminalJson(*result, 2) << "\n";
           status = 0;
         }
       });

@@ -1,13 +1,15 @@
 // dudaruv-cli run against a server of the test's own on 127.0.0.1 (--host):
-// the server's error text and an unknown command reach the terminal with
-// their control characters escaped, and the access token goes to that server, never to a proxy
-// named in the environment.
+// the server's error text, an unknown command and the text in a printed
+// result reach the terminal with their control characters escaped, and the
+// access token goes to that server, never to a proxy named in the
+// environment.
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <sys/wait.h>
 
 #include <string>
 
+#include "platform/foundation/json.h"
 #include "testing/fake_platform_server.h"
 #include "testing/loopback_proxy.h"
 #include "testing/platform_fixtures.h"
@@ -19,16 +21,21 @@ using quoba::testing::ReceivedRequest;
 
 struct CliRun {
   int status = -1;
-  std::string output;  // standard output and error
+  std::string output;  // standard output, and standard error unless left to the test's own
 };
 
+enum class Capture { kOutputAndErrors, kOutputOnly };
+
 // Runs the CLI with `environment` (NAME=value words) added to a cleared set
-// of credential and proxy variables.
-CliRun runCli(const std::string& environment, const std::string& arguments) {
+// of credential and proxy variables. With kOutputOnly its standard error
+// goes to the test's.
+CliRun runCli(const std::string& environment, const std::string& arguments,
+              Capture capture = Capture::kOutputAndErrors) {
   const std::string command =
       "env -u QUOBA_APP_KEY -u QUOBA_ACCESS_TOKEN -u http_proxy -u https_proxy -u HTTPS_PROXY "
       "-u all_proxy -u ALL_PROXY -u no_proxy -u NO_PROXY " +
-      environment + " '" + DUDARUV_CLI + "' " + arguments + " 2>&1";
+      environment + " '" + DUDARUV_CLI + "' " + arguments +
+      (capture == Capture::kOutputAndErrors ? " 2>&1" : "");
   CliRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -65,6 +72,40 @@ TEST(DudaruvCliServerTest, AnUnknownCommandIsShownEscaped) {
             std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find('\x1b'), std::string::npos);
+}
+
+// A friend's nickname can hold C1 controls (U+009B starts a control
+// sequence on a terminal that takes 8-bit controls), DEL and bidirectional
+// overrides: the printed JSON holds them as \u escapes, so it reads back as
+// the same text, and other text stays as it came.
+TEST(DudaruvCliServerTest, ANicknameWithTerminalControlsIsPrintedEscaped) {
+  FakePlatformServer server;
+  ASSERT_TRUE(server.start());
+  const std::string nickname =
+      "Eve\xC2\x9B"
+      "2J\xC2\x85\x7F\xE2\x80\xAE"
+      "live\xE2\x81\xA6x\u200F김\U0001F600";
+  server.route("GET", "/v1/friends", [nickname](const ReceivedRequest&) {
+    const foundation::Json reply = {
+        {"elements", {{{"id", 1001}, {"uuid", "fx-uuid-1"}, {"profile_nickname", nickname}}}},
+        {"total_count", 1}};
+    return quoba::testing::ServerReply{.body = reply.dump()};
+  });
+  const CliRun run = runCli("QUOBA_APP_KEY=k QUOBA_ACCESS_TOKEN=t",
+                            "--host=" + server.host() + " friends", Capture::kOutputOnly);
+  ASSERT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output.find('\x7f'), std::string::npos) << run.output;
+  for (int c1 = 0x80; c1 <= 0x9F; ++c1) {
+    EXPECT_EQ(run.output.find(std::string{'\xC2', static_cast<char>(c1)}), std::string::npos)
+        << std::hex << c1;
+  }
+  EXPECT_NE(run.output.find("\"profileNickname\": \"Eve\\u009b2J\\u0085\\u007f\\u202elive"
+                            "\\u2066x\u200F김\U0001F600\""),
+            std::string::npos)
+      << run.output;
+  const foundation::Json printed = foundation::Json::parse(run.output, nullptr, false);
+  ASSERT_TRUE(printed.is_object()) << run.output;
+  EXPECT_EQ(printed["elements"][0]["profileNickname"], nickname);
 }
 
 TEST(DudaruvCliServerTest, TheTokenNeverGoesToAProxyForALoopbackHost) {

@@ -10,6 +10,7 @@
 
 #include "demo/language_scope.h"
 #include "demo/picker_stage.h"
+#include "demo/terminal_json.h"
 #include "friend/api/picker_api.h"
 #include "friend/api/picker_chat_request_params.h"
 #include "friend/api/picker_friend_request_params.h"
@@ -302,7 +303,7 @@ std::optional<std::vector<EntryPointRun>> runEntryPointSession(const std::string
     }
     run.outcome = {{"entryPoint", run.entryPoint}, {"presentation", run.presentation}};
     run.outcome.update(*first);
-    out << run.outcome.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    out << dudaruv_host::terminalJson(run.outcome, -1) << std::endl;
     runs.push_back(std::move(run));
   }
   return runs;

@@ -9,7 +9,8 @@
 //   <entry point>_<light|dark>_<n>_<step>.png, e.g. selectFriends_dark_2_search.png
 // Each entry point's outcome (the light run's; the dark run must end the
 // same) is printed as one JSON object on a line of its own, keys in
-// alphabetical order:
+// alphabetical order, the characters that could drive the terminal written
+// as \u escapes (terminal_json.h):
 //   {"entryPoint":"selectFriend","outcome":"picked","presentation":"fullScreen",
 //    "users":{"totalCount":1,"users":[{"favorite":true,"id":1002,...}]}}
 //   {"chat":{"id":703,"memberCount":4,...,"type":"regular"},"entryPoint":"selectChat",
