@@ -117,10 +117,14 @@ class JsonNode {
   void forEachMember(void (*visit)(void* context, std::string_view key, JsonNode value),
                      void* context) const;
 
-  // The value as compact JSON text: members in wire order, repeated keys
-  // kept, texts escaped as JSON requires (non-ASCII stays UTF-8), numbers
-  // in their shortest exact form. None when the value is or holds an
-  // OutOfRange number, whose text the document does not keep.
+  // The value as compact JSON text, as simdjson's writer writes it: members
+  // in wire order, repeated keys kept, texts escaped as JSON requires
+  // (non-ASCII stays UTF-8), numbers in a form that reads back to exactly
+  // the same value (at most 17 significant digits, usually the fewest that
+  // do: 3.21343875409479870e-20 is written 3.2134387540947987e-20, though
+  // 3.213438754094799e-20 would read back too). None when the value is or
+  // holds an OutOfRange number, whose text the document does not keep, or
+  // when memory for writing it cannot be had.
   std::optional<std::string> toJsonText() const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,6 +13,9 @@ namespace quoba {
 namespace {
 
 using Kind = JsonNode::Kind;
+
+// Equal bit for bit, so that -0.0 is told from 0.0.
+bool sameDouble(double left, double right) { return std::memcmp(&left, &right, sizeof left) == 0; }
 
 // `depth` nested arrays (or objects, under the key "k") around 1.
 std::string nested(std::size_t depth, bool objects) {
@@ -132,6 +136,29 @@ TEST(JsonDocumentTest, JsonTextKeepsTheWireForm) {
   ASSERT_TRUE(document);
   EXPECT_EQ((*document->root().members().begin()).value.toJsonText(),
             R"({"z":1,"a":[-1,2,3.5,true,false,null],"e":{},"s":"x\"y\n한","z":2})");
+}
+
+TEST(JsonDocumentTest, JsonTextWritesNumbersThatReadBackExactly) {
+  // Numbers are written as simdjson's writer writes them: at most 17
+  // significant digits, usually the fewest that read back (3.2134387540947987e-20
+  // takes 17 where 3.213438754094799e-20 reads back too). These bytes go to
+  // the server in the sharing template, so they stay as they are.
+  const std::string text =
+      "[3.21343875409479870e-20,0.1,1e20,-0.0,1.5,5e-324,1.7976931348623157e308,2.5e-5,-1e-400]";
+  const auto document = JsonDocument::parse(text);
+  ASSERT_TRUE(document);
+  const std::optional<std::string> written = document->root().toJsonText();
+  EXPECT_EQ(written,
+            "[3.2134387540947987e-20,0.1,1e+20,-0.0,1.5,5e-324,1.7976931348623157e+308,"
+            "2.5e-05,-0.0]");
+  ASSERT_TRUE(written);
+  const auto again = JsonDocument::parse(*written);
+  ASSERT_TRUE(again);
+  auto back = again->root().elements().begin();
+  for (const JsonNode number : document->root().elements()) {
+    EXPECT_TRUE(sameDouble((*back).number(), number.number())) << number.number();
+    ++back;
+  }
 }
 
 TEST(JsonDocumentTest, DenseTextsParseWhole) {
