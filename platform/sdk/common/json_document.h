@@ -7,12 +7,17 @@
 // value (white space around it allowed), valid UTF-8 throughout, with valid
 // escapes, and nested at most kMaxDepth arrays and objects deep. Anything
 // else gives no document: a reply that breaks one of these rules anywhere,
-// also in a member no record reads, is not decodable. A number that 64-bit
-// integers (signed, or unsigned above the signed range) and finite doubles
-// cannot hold is no such fault: it is a value of kind OutOfRange, which no
-// reader takes for a number, so that only the field that has it is
-// affected. The check walks the text once, without recursion, so no input
-// can exhaust the stack.
+// also in a member no record reads, is not decodable. A number out of range
+// is no such fault: it is a value of kind OutOfRange, which no reader takes
+// for a number, so that only the field that has it is affected. A number
+// without fraction or exponent is a whole number, out of range when 64-bit
+// integers (signed, or unsigned above the signed range) cannot hold it, even
+// where a double could: 18446744073709551616 and 100000000000000000000 are
+// out of range, 1e20 and 100000000000000000000.0 are not. A number with a
+// fraction or exponent is out of range when it is beyond the finite doubles
+// (1e400, 1.8e308); one too small for the smallest double reads as 0 with
+// the number's sign (-1e-400 reads as -0.0). The check walks the text once,
+// without recursion, so no input can exhaust the stack.
 //
 // Memory: the document owns its text (a text handed over is kept as it is;
 // one passed by reference is copied) and uses simdjson's index of the
@@ -59,8 +64,9 @@ struct alignas(8) JsonHandle {
 
 class JsonNode {
  public:
-  // OutOfRange: a number beyond 64-bit integers and doubles (see above);
-  // none of the value accessors reads it, and toJsonText() cannot write it.
+  // OutOfRange: a whole number beyond the 64-bit integers, or another
+  // number beyond the finite doubles (see above); none of the value
+  // accessors reads it, and toJsonText() cannot write it.
   enum class Kind : std::uint8_t {
     Null,
     Boolean,
