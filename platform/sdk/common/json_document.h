@@ -29,7 +29,14 @@
 // while it lives, so that a transport worker does not allocate it for every
 // reply; a parse while the thread's one is held gets its own. A text with at
 // least 64 bytes of spare capacity (foundation::kDataPadding; the transports
-// leave it) is read where it lies; another gets that room first.
+// leave it) is read where it lies; another gets that room first. When
+// memory for any of this cannot be had, parse() gives no document.
+//
+// Reading values allocates nothing, numbers included: a number with a
+// fraction or exponent is read from the text by simdjson's own routine for
+// numbers (the one its DOM parser uses, without a parser), so a value reads
+// the same however short memory is. Only toJsonText() allocates: a parser
+// for the value's text, and the text it writes.
 //
 // JsonNode is a small handle to one value of a document; it is valid while
 // its document lives (moving the document keeps it valid). Numbers keep the

@@ -17,6 +17,21 @@ using Kind = JsonNode::Kind;
 // Equal bit for bit, so that -0.0 is told from 0.0.
 bool sameDouble(double left, double right) { return std::memcmp(&left, &right, sizeof left) == 0; }
 
+// The decimal digits of `digits` multiplied `times` times by `factor` (at
+// most 9): a power written out in full.
+std::string multiplied(std::string digits, int factor, int times) {
+  for (int i = 0; i < times; ++i) {
+    int carry = 0;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+      const int product = (*digit - '0') * factor + carry;
+      *digit = static_cast<char>('0' + product % 10);
+      carry = product / 10;
+    }
+    if (carry != 0) digits.insert(digits.begin(), static_cast<char>('0' + carry));
+  }
+  return digits;
+}
+
 // `depth` nested arrays (or objects, under the key "k") around 1.
 std::string nested(std::size_t depth, bool objects) {
   std::string text;
@@ -122,6 +137,47 @@ TEST(JsonDocumentTest, WholeNumbersAndOthersHaveTheirOwnRange) {
     ASSERT_TRUE(document);
     EXPECT_EQ(document->root().kind(), c.kind);
     EXPECT_TRUE(sameDouble(document->root().number(), c.number));
+  }
+}
+
+TEST(JsonDocumentTest, NumbersAtTheEdgesOfDoublesRoundToTheNearest) {
+  // The halfway points between the largest double and 2^1024, and between
+  // 0 and the smallest double, written out in full (hundreds of digits).
+  const std::string aboveLargest = multiplied("18014398509481983", 2, 970);  // 2^1024 - 2^970
+  const std::string belowSmallest = multiplied("1", 5, 1075);                // 2^-1075, as e-1075
+  std::string justUnder = aboveLargest;
+  --justUnder.back();  // the product is even: its last digit is not 0
+  justUnder += "." + std::string(500, '9');
+  const struct {
+    std::string text;
+    Kind kind;
+    double number;  // 0 for OutOfRange
+  } cases[] = {
+      // Ties go to the even neighbour; 17 and more digits round once.
+      {"9007199254740993.0", Kind::Float, 9007199254740992.0},
+      {"9007199254740995.0", Kind::Float, 9007199254740996.0},
+      {"3.21343875409479870e-20", Kind::Float, 3.2134387540947987e-20},
+      {"123456789012345678.9", Kind::Float, 123456789012345680.0},
+      {"2.2250738585072011e-308", Kind::Float, 2.2250738585072009e-308},
+      // The largest double, and what still rounds to it.
+      {"1.7976931348623158e308", Kind::Float, 1.7976931348623157e308},
+      {"1.7976931348623159e308", Kind::OutOfRange, 0},
+      {aboveLargest + ".0", Kind::OutOfRange, 0},
+      {justUnder, Kind::Float, 1.7976931348623157e308},
+      // The smallest double, and what rounds to it or to zero.
+      {"4.9406564584124654e-324", Kind::Float, 4.9406564584124654e-324},
+      {"2.4703282292062328e-324", Kind::Float, 4.9406564584124654e-324},
+      {"2.4703282292062327e-324", Kind::Float, 0},
+      {"-2.4e-324", Kind::Float, -0.0},
+      {belowSmallest + "e-1075", Kind::Float, 0},
+      {belowSmallest + ".0000000001e-1075", Kind::Float, 4.9406564584124654e-324},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    const auto document = JsonDocument::parse(c.text);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->root().kind(), c.kind);
+    EXPECT_TRUE(sameDouble(document->root().number(), c.number)) << document->root().number();
   }
 }
 
