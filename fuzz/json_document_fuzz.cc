@@ -1,10 +1,11 @@
 // The reply document (JsonDocument, which checks a text once and reads each
 // value from it on demand) against simdjson's DOM parser, which builds the
-// whole tree: a text is a document exactly when the DOM parser takes it
-// (a text it refuses only for a number too large to hold may go either
-// way: the document keeps such a number as OutOfRange), and then both give
-// the same values: kinds, numbers, unescaped texts and keys in wire order,
-// element and member counts, and the same compact JSON text. One
+// whole tree: a text is a document exactly when the DOM parser takes it, and
+// then both give the same values: kinds, numbers (doubles bit for bit),
+// unescaped texts and keys in wire order, element and member counts, and the
+// same compact JSON text. A text the DOM parser refuses for a number may
+// still be a document: the document keeps a number that the DOM parser
+// cannot hold as one of kind OutOfRange, and such a document holds one. One
 // difference is meant: the DOM parser lets an empty array or object through
 // one level below its depth limit, the document holds to the limit.
 #include <simdjson.h>
@@ -87,6 +88,19 @@ void requireSame(const JsonNode& node, const dom::element& element) {
   }
 }
 
+// Whether `node` is or holds a number of kind OutOfRange; within the depth
+// limit, like every document.
+bool holdsOutOfRange(const JsonNode& node) {
+  if (node.kind() == JsonNode::Kind::OutOfRange) return true;
+  for (const JsonNode element : node.elements()) {
+    if (holdsOutOfRange(element)) return true;
+  }
+  for (const JsonNode::Member& member : node.members()) {
+    if (holdsOutOfRange(member.value)) return true;
+  }
+  return false;
+}
+
 // The deepest nesting of arrays and objects in `text`, read as JSON.
 std::size_t depthOf(const foundation::Data& text) {
   std::size_t depth = 0;
@@ -121,7 +135,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parser.allocate(size + 1, quoba::JsonDocument::kMaxDepth + 1) != simdjson::SUCCESS) return 0;
   const simdjson::padded_string padded(text);
   const auto reference = parser.parse(padded);
-  if (reference.error() == simdjson::NUMBER_ERROR) return 0;
+  if (reference.error() == simdjson::NUMBER_ERROR) {
+    kitfuzz::require(!document || holdsOutOfRange(document->root()),
+                     "a document the DOM parser refuses for a number holds one out of range");
+    return 0;
+  }
   if (depthOf(text) > quoba::JsonDocument::kMaxDepth) {
     kitfuzz::require(!document, "a text nested deeper than the limit is no document");
     return 0;

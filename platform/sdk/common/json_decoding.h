@@ -27,7 +27,11 @@
 //                  9223372036854775808, 1e400, "1" and true are refused. A number
 //                  written with a fraction or exponent is read through a
 //                  double, so beyond 2^53 it reads as that double's value.
-//   double         any JSON number that a double holds (not 1e400)
+//   double         any JSON number that is not out of range (json_document.h):
+//                  1e20 and 100000000000000000000.0 read, 1e400 and the
+//                  whole number 100000000000000000000 (beyond the 64-bit
+//                  integers) are refused; one too small for the smallest
+//                  double reads as 0 with its sign
 //   std::string    a JSON string
 //   Date           a JSON string read by the decoder's date rule
 //   foundation::URL  a JSON string that parses as an absolute URL

@@ -107,33 +107,35 @@ bool isJsonNumber(std::string_view token) {
   return at == token.size();
 }
 
-// A JSON number's value as a double, read by simdjson's DOM parser itself,
-// so that every number reads exactly as it always has (its routines for
-// numbers differ at the edges, such as exponents beyond 64 bits); none when
-// it is beyond a double. Each thread keeps a parser and a padded buffer for
-// numbers up to kKeptNumberBytes long: numbers with a fraction or exponent
-// are few in replies, and a longer one (thousands of digits, which only a
-// hostile reply sends) gets a parser of its own, so that none is kept large.
+// What simdjson's number routine writes a number to: this one keeps the
+// double. The routine passes copies of it around, which share `value`.
+struct DoubleWriter {
+  std::optional<double>* value;
+
+  void append_double(double number) { *value = number; }
+  void skip_double() {}
+  void append_s64(std::int64_t) {}
+  void append_u64(std::uint64_t) {}
+};
+
+// A JSON number with a fraction or exponent (`token`, checked, in a
+// document's text) as a double; none when it is beyond the finite doubles.
+// It is read by simdjson's own routine for numbers, the one its DOM parser
+// uses, so that every number reads bit for bit as the DOM parser reads it
+// (std::from_chars would not always: past 19 significant digits the routine
+// cuts a long exponent short, so 0.<a million zeros>12345678901234567890
+// e1000000 reads as 0). The routine allocates nothing and reads the text
+// where it lies: it may load 8 bytes at a time past the number (the text's
+// padding covers them) and stops at the first byte that cannot continue the
+// number: white space or structure, or at the end of the text the string's
+// terminating NUL. It calls the end before a NUL unclean, but only after it
+// has written the value; a number beyond the doubles writes none.
 std::optional<double> doubleOf(std::string_view token) {
-  constexpr std::size_t kKeptNumberBytes = 256;
-  const auto read = [token](dom::parser& parser, std::string& padded) -> std::optional<double> {
-    padded.reserve(token.size() + simdjson::SIMDJSON_PADDING);
-    padded.assign(token);
-    double value;
-    if (parser.parse(padded.data(), padded.size(), false).get_double().get(value) !=
-        simdjson::SUCCESS) {
-      return std::nullopt;
-    }
-    return value;
-  };
-  if (token.size() > kKeptNumberBytes) {
-    dom::parser parser;
-    std::string padded;
-    return read(parser, padded);
-  }
-  thread_local dom::parser parser;
-  thread_local std::string padded;
-  return read(parser, padded);
+  std::optional<double> value;
+  DoubleWriter writer{&value};
+  simdjson::builtin::numberparsing::parse_number(
+      reinterpret_cast<const std::uint8_t*>(token.data()), writer);
+  return value;
 }
 
 // The kind a JSON number (`token`, checked) reads as: a whole number within

@@ -7,12 +7,17 @@
 // value (white space around it allowed), valid UTF-8 throughout, with valid
 // escapes, and nested at most kMaxDepth arrays and objects deep. Anything
 // else gives no document: a reply that breaks one of these rules anywhere,
-// also in a member no record reads, is not decodable. A number that 64-bit
-// integers (signed, or unsigned above the signed range) and finite doubles
-// cannot hold is no such fault: it is a value of kind OutOfRange, which no
-// reader takes for a number, so that only the field that has it is
-// affected. The check walks the text once, without recursion, so no input
-// can exhaust the stack.
+// also in a member no record reads, is not decodable. A number out of range
+// is no such fault: it is a value of kind OutOfRange, which no reader takes
+// for a number, so that only the field that has it is affected. A number
+// without fraction or exponent is a whole number, out of range when 64-bit
+// integers (signed, or unsigned above the signed range) cannot hold it, even
+// where a double could: 18446744073709551616 and 100000000000000000000 are
+// out of range, 1e20 and 100000000000000000000.0 are not. A number with a
+// fraction or exponent is out of range when it is beyond the finite doubles
+// (1e400, 1.8e308); one too small for the smallest double reads as 0 with
+// the number's sign (-1e-400 reads as -0.0). The check walks the text once,
+// without recursion, so no input can exhaust the stack.
 //
 // Memory: the document owns its text (a text handed over is kept as it is;
 // one passed by reference is copied) and uses simdjson's index of the
@@ -24,7 +29,14 @@
 // while it lives, so that a transport worker does not allocate it for every
 // reply; a parse while the thread's one is held gets its own. A text with at
 // least 64 bytes of spare capacity (foundation::kDataPadding; the transports
-// leave it) is read where it lies; another gets that room first.
+// leave it) is read where it lies; another gets that room first. When
+// memory for any of this cannot be had, parse() gives no document.
+//
+// Reading values allocates nothing, numbers included: a number with a
+// fraction or exponent is read from the text by simdjson's own routine for
+// numbers (the one its DOM parser uses, without a parser), so a value reads
+// the same however short memory is. Only toJsonText() allocates: a parser
+// for the value's text, and the text it writes.
 //
 // JsonNode is a small handle to one value of a document; it is valid while
 // its document lives (moving the document keeps it valid). Numbers keep the
@@ -59,8 +71,9 @@ struct alignas(8) JsonHandle {
 
 class JsonNode {
  public:
-  // OutOfRange: a number beyond 64-bit integers and doubles (see above);
-  // none of the value accessors reads it, and toJsonText() cannot write it.
+  // OutOfRange: a whole number beyond the 64-bit integers, or another
+  // number beyond the finite doubles (see above); none of the value
+  // accessors reads it, and toJsonText() cannot write it.
   enum class Kind : std::uint8_t {
     Null,
     Boolean,
@@ -117,10 +130,14 @@ class JsonNode {
   void forEachMember(void (*visit)(void* context, std::string_view key, JsonNode value),
                      void* context) const;
 
-  // The value as compact JSON text: members in wire order, repeated keys
-  // kept, texts escaped as JSON requires (non-ASCII stays UTF-8), numbers
-  // in their shortest exact form. None when the value is or holds an
-  // OutOfRange number, whose text the document does not keep.
+  // The value as compact JSON text, as simdjson's writer writes it: members
+  // in wire order, repeated keys kept, texts escaped as JSON requires
+  // (non-ASCII stays UTF-8), numbers in a form that reads back to exactly
+  // the same value (at most 17 significant digits, usually the fewest that
+  // do: 3.21343875409479870e-20 is written 3.2134387540947987e-20, though
+  // 3.213438754094799e-20 would read back too). None when the value is or
+  // holds an OutOfRange number, whose text the document does not keep, or
+  // when memory for writing it cannot be had.
   std::optional<std::string> toJsonText() const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,6 +13,24 @@ namespace quoba {
 namespace {
 
 using Kind = JsonNode::Kind;
+
+// Equal bit for bit, so that -0.0 is told from 0.0.
+bool sameDouble(double left, double right) { return std::memcmp(&left, &right, sizeof left) == 0; }
+
+// The decimal digits of `digits` multiplied `times` times by `factor` (at
+// most 9): a power written out in full.
+std::string multiplied(std::string digits, int factor, int times) {
+  for (int i = 0; i < times; ++i) {
+    int carry = 0;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+      const int product = (*digit - '0') * factor + carry;
+      *digit = static_cast<char>('0' + product % 10);
+      carry = product / 10;
+    }
+    if (carry != 0) digits.insert(digits.begin(), static_cast<char>('0' + carry));
+  }
+  return digits;
+}
 
 // `depth` nested arrays (or objects, under the key "k") around 1.
 std::string nested(std::size_t depth, bool objects) {
@@ -70,15 +89,17 @@ TEST(JsonDocumentTest, NumbersKeepTheirKind) {
       {"1.0", Kind::Float, 1.0},
       {"-2.5e2", Kind::Float, -250.0},
       {"-0", Kind::Integer, 0},
-      // Below the smallest double: zero, however long the exponent.
+      // Below the smallest double: zero with the number's sign, however
+      // long the exponent.
       {"1e-400", Kind::Float, 0},
+      {"-1e-400", Kind::Float, -0.0},
       {"30.1e-2922337203685477580800", Kind::Float, 0},
   };
   for (const auto& c : cases) {
     const auto document = JsonDocument::parse(c.text);
     ASSERT_TRUE(document) << c.text;
     EXPECT_EQ(document->root().kind(), c.kind) << c.text;
-    EXPECT_EQ(document->root().number(), c.number) << c.text;
+    EXPECT_TRUE(sameDouble(document->root().number(), c.number)) << c.text;
   }
   // A long number reads as exactly as a short one.
   const std::string longNumber = "0." + std::string(300, '0') + "1";
@@ -89,6 +110,75 @@ TEST(JsonDocumentTest, NumbersKeepTheirKind) {
   EXPECT_EQ(JsonDocument::parse("-1")->root().integer(), -1);
   EXPECT_EQ(JsonDocument::parse("18446744073709551615")->root().unsignedInteger(),
             18446744073709551615u);
+}
+
+TEST(JsonDocumentTest, WholeNumbersAndOthersHaveTheirOwnRange) {
+  // A number without fraction or exponent is a whole number: beyond the
+  // 64-bit integers it is out of range, even where a double holds it. One
+  // with a fraction or exponent is a double, out of range only beyond the
+  // finite doubles.
+  const struct {
+    const char* text;
+    Kind kind;
+    double number;  // 0 for OutOfRange
+  } cases[] = {
+      {"100000000000000000000", Kind::OutOfRange, 0},
+      {"100000000000000000000.0", Kind::Float, 1e20},
+      {"1e20", Kind::Float, 1e20},
+      {"18446744073709551616.0", Kind::Float, 18446744073709551616.0},
+      {"-9223372036854775809e0", Kind::Float, -9223372036854775808.0},
+      {"1.7976931348623157e308", Kind::Float, 1.7976931348623157e308},
+      {"1.8e308", Kind::OutOfRange, 0},
+      {"-1.8e308", Kind::OutOfRange, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto document = JsonDocument::parse(c.text);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->root().kind(), c.kind);
+    EXPECT_TRUE(sameDouble(document->root().number(), c.number));
+  }
+}
+
+TEST(JsonDocumentTest, NumbersAtTheEdgesOfDoublesRoundToTheNearest) {
+  // The halfway points between the largest double and 2^1024, and between
+  // 0 and the smallest double, written out in full (hundreds of digits).
+  const std::string aboveLargest = multiplied("18014398509481983", 2, 970);  // 2^1024 - 2^970
+  const std::string belowSmallest = multiplied("1", 5, 1075);                // 2^-1075, as e-1075
+  std::string justUnder = aboveLargest;
+  --justUnder.back();  // the product is even: its last digit is not 0
+  justUnder += "." + std::string(500, '9');
+  const struct {
+    std::string text;
+    Kind kind;
+    double number;  // 0 for OutOfRange
+  } cases[] = {
+      // Ties go to the even neighbour; 17 and more digits round once.
+      {"9007199254740993.0", Kind::Float, 9007199254740992.0},
+      {"9007199254740995.0", Kind::Float, 9007199254740996.0},
+      {"3.21343875409479870e-20", Kind::Float, 3.2134387540947987e-20},
+      {"123456789012345678.9", Kind::Float, 123456789012345680.0},
+      {"2.2250738585072011e-308", Kind::Float, 2.2250738585072009e-308},
+      // The largest double, and what still rounds to it.
+      {"1.7976931348623158e308", Kind::Float, 1.7976931348623157e308},
+      {"1.7976931348623159e308", Kind::OutOfRange, 0},
+      {aboveLargest + ".0", Kind::OutOfRange, 0},
+      {justUnder, Kind::Float, 1.7976931348623157e308},
+      // The smallest double, and what rounds to it or to zero.
+      {"4.9406564584124654e-324", Kind::Float, 4.9406564584124654e-324},
+      {"2.4703282292062328e-324", Kind::Float, 4.9406564584124654e-324},
+      {"2.4703282292062327e-324", Kind::Float, 0},
+      {"-2.4e-324", Kind::Float, -0.0},
+      {belowSmallest + "e-1075", Kind::Float, 0},
+      {belowSmallest + ".0000000001e-1075", Kind::Float, 4.9406564584124654e-324},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    const auto document = JsonDocument::parse(c.text);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->root().kind(), c.kind);
+    EXPECT_TRUE(sameDouble(document->root().number(), c.number)) << document->root().number();
+  }
 }
 
 TEST(JsonDocumentTest, NumbersBeyondWhatIsHeldAreKeptOutOfRange) {
@@ -132,6 +222,29 @@ TEST(JsonDocumentTest, JsonTextKeepsTheWireForm) {
   ASSERT_TRUE(document);
   EXPECT_EQ((*document->root().members().begin()).value.toJsonText(),
             R"({"z":1,"a":[-1,2,3.5,true,false,null],"e":{},"s":"x\"y\n한","z":2})");
+}
+
+TEST(JsonDocumentTest, JsonTextWritesNumbersThatReadBackExactly) {
+  // Numbers are written as simdjson's writer writes them: at most 17
+  // significant digits, usually the fewest that read back (3.2134387540947987e-20
+  // takes 17 where 3.213438754094799e-20 reads back too). These bytes go to
+  // the server in the sharing template, so they stay as they are.
+  const std::string text =
+      "[3.21343875409479870e-20,0.1,1e20,-0.0,1.5,5e-324,1.7976931348623157e308,2.5e-5,-1e-400]";
+  const auto document = JsonDocument::parse(text);
+  ASSERT_TRUE(document);
+  const std::optional<std::string> written = document->root().toJsonText();
+  EXPECT_EQ(written,
+            "[3.2134387540947987e-20,0.1,1e+20,-0.0,1.5,5e-324,1.7976931348623157e+308,"
+            "2.5e-05,-0.0]");
+  ASSERT_TRUE(written);
+  const auto again = JsonDocument::parse(*written);
+  ASSERT_TRUE(again);
+  auto back = again->root().elements().begin();
+  for (const JsonNode number : document->root().elements()) {
+    EXPECT_TRUE(sameDouble((*back).number(), number.number())) << number.number();
+    ++back;
+  }
 }
 
 TEST(JsonDocumentTest, DenseTextsParseWhole) {

@@ -10,9 +10,11 @@
 //     error BadParameter);
 //   - writes each parameter (null entries left out) as text: a string as
 //     is, an integer in decimal, a boolean as "true"/"false", another number
-//     in its shortest form, a list or object as JSON text. GET puts them in
-//     the query, POST in an application/x-www-form-urlencoded body; names
-//     and values are always percent-encoded;
+//     as JSON text (json_helpers.h) in a form that reads back to exactly the
+//     same value (at most 17 significant digits, usually the fewest that
+//     do), a list or object as JSON text. GET puts them in the query, POST
+//     in an application/x-www-form-urlencoded body; names and values are
+//     always percent-encoded;
 //   - sends through QuobaSDK::shared().transport() and maps the result: no
 //     reply -> TransportFailed; 2xx -> the response and the body, present
 //     also when it is empty (only a result without any body gives none);

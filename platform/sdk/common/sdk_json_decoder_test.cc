@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -227,7 +228,8 @@ TEST(SdkJSONDecoderTest, IntegersAreWholeNumbersInTheSignedRange) {
 }
 
 TEST(SdkJSONDecoderTest, DoublesComeFromAnyNumber) {
-  for (const char* score : {"1", "-2.5", "1e3", "18446744073709551615"}) {
+  for (const char* score :
+       {"1", "-2.5", "1e3", "18446744073709551615", "1e20", "100000000000000000000.0"}) {
     const auto page =
         kCustom.decode<Page>(std::string(R"({"total_count":0,"score":)") + score + "}");
     ASSERT_TRUE(page) << score;
@@ -235,6 +237,14 @@ TEST(SdkJSONDecoderTest, DoublesComeFromAnyNumber) {
   }
   EXPECT_FALSE(kCustom.decode<Page>(R"({"total_count":0,"score":"1"})"));
   EXPECT_FALSE(kCustom.decode<Page>(R"({"total_count":0,"score":1e400})"));
+  // A whole number beyond the 64-bit integers is out of range, though a
+  // double would hold it.
+  EXPECT_FALSE(kCustom.decode<Page>(R"({"total_count":0,"score":100000000000000000000})"));
+  // Below the smallest double: zero, with the number's sign.
+  const auto tiny = kCustom.decode<Page>(R"({"total_count":0,"score":-1e-400})");
+  ASSERT_TRUE(tiny && tiny->score);
+  EXPECT_EQ(*tiny->score, 0.0);
+  EXPECT_TRUE(std::signbit(*tiny->score));
 }
 
 TEST(SdkJSONDecoderTest, BodiesThatAreNotTheRecordGiveNoValue) {
