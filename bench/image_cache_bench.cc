@@ -37,12 +37,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/resident_memory.h"
 #include "friend/ui/image_cache.h"
 #include "friend/ui/image_mem_cache.h"
 #include "friend/ui/profile_image_view.h"
@@ -193,25 +193,6 @@ void BM_HostilePicture(benchmark::State& state) {
   ImageMemCache::shared().removeAllImages();
   state.counters["picture"] = pictures;
 }
-
-// The kernel's figures for this process, in KiB: "VmHWM" (peak resident)
-// or "VmRSS" (resident now).
-long statusKiB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string name;
-  long value = 0;
-  while (status >> name) {
-    if (name == field + ":") {
-      status >> value;
-      return value;
-    }
-    status.ignore(1 << 16, '\n');
-  }
-  return -1;
-}
-
-// Starts a new peak at what is resident now.
-void resetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void BM_LargePicturesPeakMemory(benchmark::State& state) {
   namespace testing = quoba::testing;

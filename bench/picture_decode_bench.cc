@@ -26,15 +26,14 @@
 // counts its own decodes, not pages the allocator kept from the one before.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <png.h>
 
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench/resident_memory.h"
 #include "platform/uikit/image.h"
 #include "testing/pictures/hostile_pictures.h"
 
@@ -44,48 +43,10 @@ namespace hostile = quoba::testing::hostile;
 
 constexpr int kTileSide = 369;
 
-// A 16-bit RGBA ramp, interlaced, each row Paeth-filtered: smooth, so that
-// it compresses well within the input cap, while libpng still unfilters
-// and converts every one of its 128 MiB of rows.
-std::string deepRampPng(int side) {
-  std::string out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  png_set_write_fn(
-      png, &out,
-      [](png_structp p, png_bytep data, png_size_t n) {
-        static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
-      },
-      nullptr);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(side), static_cast<png_uint_32>(side), 16,
-               PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
-  png_set_compression_level(png, 6);
-  png_write_info(png, info);
-  std::vector<std::uint16_t> pixels(static_cast<std::size_t>(side) * side * 4);
-  std::vector<png_bytep> rows(static_cast<std::size_t>(side));
-  for (int y = 0; y < side; ++y) {
-    std::uint16_t* row = pixels.data() + static_cast<std::size_t>(y) * side * 4;
-    for (int x = 0; x < side; ++x) {
-      for (int c = 0; c < 4; ++c) {
-        // Big-endian, as PNG stores 16-bit samples.
-        const auto value = static_cast<std::uint16_t>(x * 16 + y * (c + 1) * 4);
-        row[x * 4 + c] = static_cast<std::uint16_t>(value << 8 | value >> 8);
-      }
-    }
-    rows[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(row);
-  }
-  png_write_image(png, rows.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return out;
-}
-
 const std::string& shape(std::int64_t index) {
   static const std::vector<std::string> shapes = {
       hostile::blankPng(4096, 0x6C, 0x9E, 0xD8),
-      deepRampPng(4096),
+      hostile::deepRampPng(4096),
       hostile::trailingDataPng(std::uint64_t{16000} << 20),
       hostile::clearDeepPng(16777216, 1),
       hostile::clearDeepPng(1, 16777216),
@@ -93,22 +54,6 @@ const std::string& shape(std::int64_t index) {
       hostile::arithmeticJpeg(4096),
   };
   return shapes[static_cast<std::size_t>(index)];
-}
-
-// The kernel's figures for this process, in KiB: "VmHWM" (peak resident)
-// or "VmRSS" (resident now).
-long statusKiB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  std::string name;
-  long value = 0;
-  while (status >> name) {
-    if (name == field + ":") {
-      status >> value;
-      return value;
-    }
-    status.ignore(1 << 16, '\n');
-  }
-  return -1;
 }
 
 // Runs `decodes` decodes of the shape at once (on this thread when one),
@@ -124,7 +69,7 @@ void decodeShape(benchmark::State& state, int decodes) {
     state.PauseTiming();
     malloc_trim(0);
     const long start = statusKiB("VmRSS");
-    std::ofstream("/proc/self/clear_refs") << "5";  // a new peak from here
+    resetPeakResident();
     state.ResumeTiming();
     std::vector<char> pictures(static_cast<std::size_t>(decodes));
     const auto decode = [&bytes, &pictures](int i) {

@@ -11,6 +11,10 @@
 //                            decoder go over all the picture's blocks again
 //   blankPng()               an opaque RGB PNG of one colour; 4096 x 4096
 //                            compresses to about 58 KB
+//   deepRampPng()            a smooth 16-bit RGBA ramp, interlaced, every
+//                            row Paeth-filtered: 4096 x 4096 is about
+//                            500 KB and the most row work the pixel cap
+//                            allows (128 MiB of rows to unfilter)
 //   trailingDataPng()        a 2 x 1 RGB PNG, interlaced or not, whose
 //                            image data runs on after its rows with as many
 //                            zeros as asked for: about 1 KB of file for
@@ -281,7 +285,11 @@ inline std::string clearDeepPng(std::uint32_t width, std::uint32_t height) {
                        deflatedZeros("", rowBytes * height));
 }
 
-inline std::string blankPng(int side, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+// `rows` (top to bottom, `width` pixels each) written by libpng as a PNG
+// of the given bit depth, colour type and interlacing, compressed at
+// `level`, each row with one of `filters` (PNG_ALL_FILTERS: libpng picks).
+inline std::string writtenPng(std::uint32_t width, int bitDepth, int colorType, bool interlaced,
+                              int level, int filters, const std::vector<png_bytep>& rows) {
   std::string out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -291,21 +299,47 @@ inline std::string blankPng(int side, std::uint8_t red, std::uint8_t green, std:
         static_cast<std::string*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
       },
       nullptr);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(side), static_cast<png_uint_32>(side), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, width, static_cast<png_uint_32>(rows.size()), bitDepth, colorType,
+               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 9);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
+  png_set_compression_level(png, level);
   png_write_info(png, info);
+  png_write_image(png, const_cast<png_bytepp>(rows.data()));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return out;
+}
+
+inline std::string blankPng(int side, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   std::vector<png_byte> row(static_cast<std::size_t>(side) * 3);
   for (std::size_t i = 0; i < row.size(); i += 3) {
     row[i] = red;
     row[i + 1] = green;
     row[i + 2] = blue;
   }
-  for (int y = 0; y < side; ++y) png_write_row(png, row.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return out;
+  const std::vector<png_bytep> rows(static_cast<std::size_t>(side), row.data());
+  return writtenPng(static_cast<std::uint32_t>(side), 8, PNG_COLOR_TYPE_RGB, false, 9,
+                    PNG_ALL_FILTERS, rows);
+}
+
+inline std::string deepRampPng(int side) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side * 8);
+  std::vector<png_bytep> rows(static_cast<std::size_t>(side));
+  for (int y = 0; y < side; ++y) {
+    png_bytep row = pixels.data() + static_cast<std::size_t>(y) * side * 8;
+    for (int x = 0; x < side; ++x) {
+      for (int c = 0; c < 4; ++c) {
+        // Big-endian, as PNG keeps 16-bit samples.
+        const auto value = static_cast<std::uint16_t>(x * 16 + y * (c + 1) * 4);
+        row[x * 8 + c * 2] = static_cast<png_byte>(value >> 8);
+        row[x * 8 + c * 2 + 1] = static_cast<png_byte>(value);
+      }
+    }
+    rows[static_cast<std::size_t>(y)] = row;
+  }
+  return writtenPng(static_cast<std::uint32_t>(side), 16, PNG_COLOR_TYPE_RGB_ALPHA, true, 6,
+                    PNG_FILTER_PAETH, rows);
 }
 
 }  // namespace quoba::testing::hostile
