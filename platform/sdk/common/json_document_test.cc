@@ -94,6 +94,18 @@ TEST(JsonDocumentTest, NumbersKeepTheirKind) {
       {"1e-400", Kind::Float, 0},
       {"-1e-400", Kind::Float, -0.0},
       {"30.1e-2922337203685477580800", Kind::Float, 0},
+      // A number without fraction or exponent is a whole number: beyond the
+      // 64-bit integers it is out of range (read as 0), even where a double
+      // holds it. One with a fraction or exponent is a double, out of range
+      // only beyond the finite doubles.
+      {"100000000000000000000", Kind::OutOfRange, 0},
+      {"100000000000000000000.0", Kind::Float, 1e20},
+      {"1e20", Kind::Float, 1e20},
+      {"18446744073709551616.0", Kind::Float, 18446744073709551616.0},
+      {"-9223372036854775809e0", Kind::Float, -9223372036854775808.0},
+      {"1.7976931348623157e308", Kind::Float, 1.7976931348623157e308},
+      {"1.8e308", Kind::OutOfRange, 0},
+      {"-1.8e308", Kind::OutOfRange, 0},
   };
   for (const auto& c : cases) {
     const auto document = JsonDocument::parse(c.text);
@@ -110,34 +122,6 @@ TEST(JsonDocumentTest, NumbersKeepTheirKind) {
   EXPECT_EQ(JsonDocument::parse("-1")->root().integer(), -1);
   EXPECT_EQ(JsonDocument::parse("18446744073709551615")->root().unsignedInteger(),
             18446744073709551615u);
-}
-
-TEST(JsonDocumentTest, WholeNumbersAndOthersHaveTheirOwnRange) {
-  // A number without fraction or exponent is a whole number: beyond the
-  // 64-bit integers it is out of range, even where a double holds it. One
-  // with a fraction or exponent is a double, out of range only beyond the
-  // finite doubles.
-  const struct {
-    const char* text;
-    Kind kind;
-    double number;  // 0 for OutOfRange
-  } cases[] = {
-      {"100000000000000000000", Kind::OutOfRange, 0},
-      {"100000000000000000000.0", Kind::Float, 1e20},
-      {"1e20", Kind::Float, 1e20},
-      {"18446744073709551616.0", Kind::Float, 18446744073709551616.0},
-      {"-9223372036854775809e0", Kind::Float, -9223372036854775808.0},
-      {"1.7976931348623157e308", Kind::Float, 1.7976931348623157e308},
-      {"1.8e308", Kind::OutOfRange, 0},
-      {"-1.8e308", Kind::OutOfRange, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    const auto document = JsonDocument::parse(c.text);
-    ASSERT_TRUE(document);
-    EXPECT_EQ(document->root().kind(), c.kind);
-    EXPECT_TRUE(sameDouble(document->root().number(), c.number));
-  }
 }
 
 TEST(JsonDocumentTest, NumbersAtTheEdgesOfDoublesRoundToTheNearest) {
