@@ -10,36 +10,67 @@
 namespace uikit {
 namespace {
 
-void waitForWaiting(const ImageDecodeBudget& budget, std::size_t count) {
-  while (budget.waiting() < count) std::this_thread::yield();
-}
+// Threads that reserve from a budget and note, in order, each grant while
+// they hold it.
+class Reservers {
+ public:
+  explicit Reservers(ImageDecodeBudget& budget) : budget_(budget) {}
+  ~Reservers() {
+    for (std::thread& thread : threads_) thread.join();
+  }
+
+  void reserve(const char* name, std::size_t bytes) {
+    threads_.emplace_back([this, name, bytes] {
+      ImageDecodeBudget::Reservation reservation = budget_.reserve(bytes);
+      std::lock_guard<std::mutex> lock(mutex_);
+      granted_.push_back(name);
+    });
+  }
+
+  // Returns once `count` reserve() calls wait, or once a reservation was
+  // granted that should have waited (so that a fault fails the test rather
+  // than hanging it).
+  void waitForWaiting(std::size_t count, std::size_t grantedBefore = 0) {
+    while (budget_.waiting() < count && granted().size() == grantedBefore) {
+      std::this_thread::yield();
+    }
+  }
+
+  void joinAll() {
+    for (std::thread& thread : threads_) thread.join();
+    threads_.clear();
+  }
+
+  std::vector<std::string> granted() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return granted_;
+  }
+
+ private:
+  ImageDecodeBudget& budget_;
+  std::vector<std::thread> threads_;
+  std::mutex mutex_;
+  std::vector<std::string> granted_;
+};
 
 // Reservations are granted in the order asked for: one that would fit
 // beside what is held still waits behind an earlier one that does not.
+// Here the later one does not fit beside the earlier either, so each
+// thread notes its grant while the other waits.
 TEST(ImageDecodeBudgetTest, ReservationsAreGrantedInOrderOnceTheyFit) {
   ImageDecodeBudget budget(100);
   ImageDecodeBudget::Reservation first = budget.reserve(60);
   EXPECT_EQ(budget.held(), 60u);
-
-  std::mutex mutex;
-  std::vector<std::string> granted;
-  const auto reserveAs = [&](const char* name, std::size_t bytes) {
-    return std::thread([&, name, bytes] {
-      ImageDecodeBudget::Reservation reservation = budget.reserve(bytes);
-      std::lock_guard<std::mutex> lock(mutex);
-      granted.push_back(name);
-    });
-  };
-  std::thread large = reserveAs("large", 50);
-  waitForWaiting(budget, 1);
-  std::thread small = reserveAs("small", 10);
-  waitForWaiting(budget, 2);
+  Reservers reservers(budget);
+  reservers.reserve("large", 70);
+  reservers.waitForWaiting(1);
+  reservers.reserve("small", 40);  // fits beside the 60, not beside the 70
+  reservers.waitForWaiting(2);
   EXPECT_EQ(budget.held(), 60u);
 
   first = {};
-  large.join();
-  small.join();
-  EXPECT_EQ(granted, (std::vector<std::string>{"large", "small"}));
+  reservers.joinAll();
+  EXPECT_EQ(reservers.granted(), (std::vector<std::string>{"large", "small"}));
   EXPECT_EQ(budget.held(), 0u);
   EXPECT_EQ(budget.waiting(), 0u);
 }
@@ -49,18 +80,21 @@ TEST(ImageDecodeBudgetTest, ReservationsAreGrantedInOrderOnceTheyFit) {
 TEST(ImageDecodeBudgetTest, OversizedReservationsRunAlone) {
   ImageDecodeBudget budget(100);
   ImageDecodeBudget::Reservation small = budget.reserve(1);
-  std::thread oversized([&] { ImageDecodeBudget::Reservation r = budget.reserve(150); });
-  waitForWaiting(budget, 1);
+  Reservers reservers(budget);
+  reservers.reserve("oversized", 150);
+  reservers.waitForWaiting(1);
+  EXPECT_TRUE(reservers.granted().empty());
   small = {};
-  oversized.join();
+  reservers.joinAll();
+  EXPECT_EQ(reservers.granted().size(), 1u);
 
   ImageDecodeBudget::Reservation alone = budget.reserve(150);
   EXPECT_EQ(budget.held(), 150u);
-  std::thread after([&] { ImageDecodeBudget::Reservation r = budget.reserve(1); });
-  waitForWaiting(budget, 1);
+  reservers.reserve("after", 1);
+  reservers.waitForWaiting(1, 1);
   EXPECT_EQ(budget.held(), 150u);
   alone = {};
-  after.join();
+  reservers.joinAll();
   EXPECT_EQ(budget.held(), 0u);
 }
 
