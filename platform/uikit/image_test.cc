@@ -69,31 +69,13 @@ foundation::Data encodeJpeg(int width, int height, J_COLOR_SPACE space, const Pi
   return bytes;
 }
 
-// Sends what `png` writes to the end of `bytes`.
-void writePngInto(png_structp png, foundation::Data& bytes) {
-  png_set_write_fn(
-      png, &bytes,
-      [](png_structp p, png_bytep data, png_size_t n) {
-        static_cast<foundation::Data*>(png_get_io_ptr(p))->append(reinterpret_cast<char*>(data), n);
-      },
-      nullptr);
-}
-
-// A 1-bit grey PNG of any size, written row by row so that even a huge
-// image stays a small file.
+// A 1-bit grey PNG of any size whose rows all share one buffer, so that
+// even a huge image stays a small file.
 foundation::Data encodeHugeBlankPng(png_uint_32 width, png_uint_32 height) {
-  foundation::Data bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  writePngInto(png, bytes);
-  png_set_IHDR(png, info, width, height, 1, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
   Pixels row((width + 7) / 8, 0);
-  for (png_uint_32 y = 0; y < height; ++y) png_write_row(png, row.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+  const std::vector<png_bytep> rows(height, row.data());
+  return hostile::writtenPng(width, 1, PNG_COLOR_TYPE_GRAY, false, Z_DEFAULT_COMPRESSION,
+                             PNG_FILTER_NONE, rows);
 }
 
 const Pixels kTwoByTwo = {255, 0, 0,   255, 0,  255, 0,  128,   // red, half-clear green
@@ -335,20 +317,10 @@ Pixels twoByTwoBlocks() {
 
 // The same pixels as a PNG, Adam7-interlaced or not.
 foundation::Data encodeRgbaPng(int side, const Pixels& pixels, bool interlaced) {
-  foundation::Data bytes;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  writePngInto(png, bytes);
-  png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGBA,
-               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
   std::vector<png_bytep> rows(side);
   for (int y = 0; y < side; ++y) rows[y] = const_cast<png_bytep>(pixels.data() + y * side * 4);
-  png_write_image(png, rows.data());
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return bytes;
+  return hostile::writtenPng(side, 8, PNG_COLOR_TYPE_RGBA, interlaced, Z_DEFAULT_COMPRESSION,
+                             PNG_ALL_FILTERS, rows);
 }
 
 TEST(UIImageTest, LargePicturesAreDecodedToFit) {
